@@ -1,0 +1,1 @@
+// Procedural pictures and sounds live in this folder.

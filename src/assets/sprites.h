@@ -1,0 +1,122 @@
+#pragma once
+// The game's sprites, drawn by code at start-up into the shared core::SpriteLibrary.
+//
+// Every name below exists after build_all_sprites (a test expands the braces and checks):
+//
+//   ui.button.{green,blue,orange,red}
+//   ui.button.{green,blue,orange,red}.pressed
+//   ui.button.disabled
+//   ui.button.round.{green,blue,orange,red}
+//   ui.button.round.{green,blue,orange,red}.pressed
+//   ui.button.round.disabled
+//   ui.panel
+//   ui.panel.header
+//   ui.panel.inset
+//   ui.bar.frame
+//   ui.bar.fill.{green,red,blue,yellow}
+//   ui.icon.{play,map,roulette,shop,skills,options,free_coins,missions,info,quit,close}
+//   ui.icon.{pause,resume,back,arrow_left,arrow_right,lock,star,star_empty,coin,heart}
+//   ui.icon.{magic,shield,gift,check}
+//   ui.logo
+//   ui.shadow
+//   fx.coin.{0..5}
+//   world.tower
+//   world.tower.floor
+//   bg.{1..8}.sky
+//   bg.{1..8}.far
+//   bg.{1..8}.ground
+//   bg.{1..8}.prop.{1..3}
+//   hero.head
+//   hero.torso
+//   hero.arm
+//   hero.arm.back
+//   hero.hand
+//   hero.leg
+//   equip.hat.{0..15}
+//   equip.suit.{0..15}
+//   equip.weapon.{0..15}
+//   icon.hat.{0..15}
+//   icon.suit.{0..15}
+//   icon.weapon.{0..15}
+//
+// Sizes and units:
+// - ui.* and icon.* are in canvas units: pixels_per_unit = kUiPixelsPerUnit (2), so they stay
+//   crisp on a 2x window. Nine-slice sprites (ui.button.*, ui.panel*, ui.bar.*) have `border`
+//   set; draw them with DrawQuad::slice_scale = 1 / kUiPixelsPerUnit for the designed corner
+//   size (any quad size works). Icons are 128 px = 64 canvas units; icon.hat/suit/weapon.N
+//   are the equipment pictures fitted into the same 64-unit square.
+// - fx.coin.N are the spin frames of a coin (0 faces the viewer), canvas units like the UI.
+// - world.*, hero.*, equip.* and bg.*.prop.* are in world units (1 world unit = 2/3 canvas
+//   unit at rest), pixels_per_unit = kWorldPixelsPerUnit (1).
+// - bg.k.sky covers the whole 1920x1080 view (drawn small, pixels_per_unit 0.25, smooth when
+//   scaled); bg.k.far is 1920 wide and sits with its bottom on the top of bg.k.ground; bg.k.ground
+//   is 1920x300 world units and its pivot is the top edge centre (the walkable line is 40 units
+//   below the top). Props have their pivot at the foot (bottom centre) except clouds (centre).
+// - world.tower: pivot at the top centre, which is the top of the wall; world.tower.floor is the
+//   platform laid on top (pivot bottom centre on that same point); the hero's feet go on
+//   tower_floor_top() above the tower pivot.
+#include <string>
+#include <vector>
+
+#include "core/render.h"
+
+namespace assets {
+
+class Canvas;
+
+inline constexpr float kUiPixelsPerUnit = 2.0f;
+inline constexpr float kWorldPixelsPerUnit = 1.0f;
+
+struct SpriteStep {
+  const char* name;
+  void (*build)(core::SpriteLibrary&);
+};
+
+// The build split into steps of similar cost: a loading screen runs one step per frame.
+const std::vector<SpriteStep>& sprite_steps();
+void build_all_sprites(core::SpriteLibrary& lib);
+
+// ---------------------------------------------------------------- the hero
+//
+// The hero is one figure made of parts. All offsets are world units from the hero's root, the
+// point between the feet on the floor, x to the right (the hero faces right), y UP (as in
+// the game world). Sprite pivots:
+//   hero.leg       pivot at the hip (top centre), the foot points right; drawn twice
+//   hero.torso     pivot at the torso centre
+//   equip.suit.N   pivot at the same torso centre (a suit may be larger: robes, pads, capes)
+//   hero.head      pivot at the head centre
+//   equip.hat.N    pivot at the crown point of the head (the hat's own anchor)
+//   hero.arm       the weapon arm, drawn pointing right (+x) from the shoulder; pivot at the
+//                  shoulder; rotate it by the aim angle (counter-clockwise)
+//   equip.weapon.N pivot at the grip, pointing right; goes at `hand` along the rotated arm
+//   hero.hand      the closed fist, pivot at its centre, drawn over the weapon grip
+//   hero.arm.back  the other arm, pivot at the shoulder, drawn pointing right like hero.arm
+// Drawing order, back to front: arm.back, leg (back), leg (front), torso, suit, head, hat,
+// arm, weapon, hand. A figure facing left mirrors every x and flips each sprite.
+struct HeroLayout {
+  core::Vec2 leg_back, leg_front;            // hip joints
+  core::Vec2 torso;                          // torso (and suit) centre
+  core::Vec2 head;                           // head centre
+  core::Vec2 hat;                            // crown point where the hat pivot sits
+  core::Vec2 shoulder_front, shoulder_back;  // arm pivots
+  core::Vec2 hand;                           // grip point in the arm's own frame (arm along +x)
+  float arm_back_rest_deg;                   // resting angle of the back arm (counter-clockwise)
+  float height;                              // root to the top of the head, without a hat
+};
+HeroLayout hero_layout();
+
+// ---------------------------------------------------------------- equipment
+
+enum class EquipKind { Hat, Suit, Weapon };
+inline constexpr int kEquipCount = 16;  // of each kind, numbered 0..15, richer with the number
+const char* equip_kind_name(EquipKind k);      // "hat", "suit", "weapon"
+std::string equip_sprite_name(EquipKind k, int n);  // "equip.hat.3"
+std::string equip_icon_name(EquipKind k, int n);    // "icon.hat.3"
+std::string equip_title(EquipKind k, int n);        // shop label, e.g. "Wizard Hat"
+// Draws one piece in its own frame (world units, origin at the piece's pivot, y down) onto c.
+void draw_equipment(Canvas& c, EquipKind k, int n);
+
+// The height of the floor top above the tower pivot (world units): where the hero's root goes.
+float tower_floor_top();
+
+}  // namespace assets

@@ -1,0 +1,147 @@
+#include "core/draw.h"
+
+#include <algorithm>
+
+#include "core/camera.h"
+#include "core/renderable.h"
+#include "core/scene.h"
+#include "core/ui.h"
+
+namespace core {
+namespace {
+
+void collect_from(GameObject* o, std::vector<UiElement>& out) {
+  if (o->destroyed() || !o->active_self()) return;
+  if (auto* r = o->get_component<UiRect>()) out.push_back({o, r->canvas_rect()});
+  for (GameObject* ch : o->children()) collect_from(ch, out);
+}
+
+std::vector<GameObject*> canvases(const Scene& scene) {
+  std::vector<GameObject*> roots;
+  for (auto& o : scene.objects())
+    if (!o->destroyed() && o->get_component<UiCanvas>() && o->active_in_hierarchy()) roots.push_back(o.get());
+  std::stable_sort(roots.begin(), roots.end(), [](GameObject* a, GameObject* b) {
+    return a->get_component<UiCanvas>()->order < b->get_component<UiCanvas>()->order;
+  });
+  return roots;
+}
+
+bool touchable(const GameObject* o) {
+  if (auto* i = o->get_component<UiImage>(); i && i->enabled() && i->raycast_target) return true;
+  if (auto* t = o->get_component<UiText>(); t && t->enabled() && t->raycast_target) return true;
+  return false;
+}
+
+Color dim(Color c) { return Color(uint8_t(c.r * 0.55f + 60), uint8_t(c.g * 0.55f + 60), uint8_t(c.b * 0.55f + 60), c.a); }
+
+struct UiDrawState {
+  float press_shift = 0;
+  bool disabled = false;
+};
+
+void draw_ui_object(const GameObject* o, const SpriteLibrary& sprites, DrawList& list, UiDrawState st) {
+  if (o->destroyed() || !o->active_self()) return;
+  auto* rect = o->get_component<UiRect>();
+  if (auto* b = o->get_component<UiButton>(); b && b->enabled()) {
+    if (b->pressed()) st.press_shift += b->press_offset;
+    if (b->disabled_look || !b->interactable) st.disabled = true;
+  }
+  if (rect) {
+    Rect r = rect->canvas_rect();
+    r.y += st.press_shift;
+    Vec2 sc = rect->canvas_scale();
+    if (auto* img = o->get_component<UiImage>(); img && img->enabled() && img->color.a > 0) {
+      DrawQuad q;
+      q.sprite = img->sprite;
+      auto* b = o->get_component<UiButton>();
+      if (b && b->enabled()) {
+        if (st.disabled && b->disabled_sprite != kNoSprite) q.sprite = b->disabled_sprite;
+        else if (b->pressed() && b->pressed_sprite != kNoSprite) q.sprite = b->pressed_sprite;
+      }
+      q.center = r.center();
+      q.size = {r.w, r.h};
+      if (img->preserve_aspect && q.sprite >= 0 && size_t(q.sprite) < sprites.size()) {
+        Vec2 n = sprites.get(q.sprite).size_units();
+        if (n.x > 0 && n.y > 0) {
+          float k = std::min(r.w / n.x, r.h / n.y);
+          q.size = {n.x * k, n.y * k};
+        }
+      }
+      q.tint = st.disabled && !(b && b->disabled_sprite != kNoSprite) ? dim(img->color) : img->color;
+      q.fill_x = img->fill_amount;
+      q.slice_scale = img->slice_scale * std::min(std::fabs(sc.x), std::fabs(sc.y));
+      q.rotation_deg = img->rotation + o->local_rotation();
+      list.commands.emplace_back(std::move(q));
+    }
+    if (auto* t = o->get_component<UiText>(); t && t->enabled() && !t->text.empty() && t->color.a > 0) {
+      DrawText d;
+      d.text = t->text;
+      float k = std::fabs(sc.y);
+      d.size = t->font_size * k;
+      d.color = st.disabled ? dim(t->color) : t->color;
+      d.outline = t->outline_color;
+      d.outline_width = t->outline_width * k;
+      d.h_align = t->h_align;
+      d.v_align = t->v_align;
+      d.bold = t->bold;
+      d.max_width = t->wrap ? r.w : 0;
+      float x = t->h_align == Align::Start ? r.x : t->h_align == Align::End ? r.x + r.w : r.x + r.w * 0.5f;
+      float y = t->v_align == Align::Start ? r.y : t->v_align == Align::End ? r.y + r.h : r.y + r.h * 0.5f;
+      d.pos = {x, y};
+      list.commands.emplace_back(std::move(d));
+    }
+  }
+  for (const GameObject* ch : o->children()) draw_ui_object(ch, sprites, list, st);
+}
+
+}  // namespace
+
+void collect_ui(const Scene& scene, std::vector<UiElement>& out) {
+  out.clear();
+  for (GameObject* root : canvases(scene)) collect_from(root, out);
+}
+
+GameObject* ui_hit(const Scene& scene, Vec2 canvas) {
+  std::vector<UiElement> els;
+  collect_ui(scene, els);
+  for (auto it = els.rbegin(); it != els.rend(); ++it)
+    if (touchable(it->object) && it->rect.contains(canvas)) return it->object;
+  return nullptr;
+}
+
+GameObject* ui_event_target(GameObject* hit) {
+  for (GameObject* o = hit; o; o = o->parent())
+    if (auto* b = o->get_component<UiButton>(); b && b->enabled()) return o;
+  return hit;
+}
+
+void draw_scene(const Scene& scene, const SpriteLibrary& sprites, DrawList& list) {
+  list.commands.clear();
+  const Camera* cam = scene.main_camera();
+  if (cam) {
+    list.clear = cam->background;
+    struct Item {
+      int layer, order;
+      uint64_t idx;
+      const Renderable* r;
+    };
+    std::vector<Item> items;
+    for (auto& o : scene.objects()) {
+      if (o->destroyed() || !o->active_in_hierarchy()) continue;
+      for (auto& c : o->components())
+        if (auto* r = dynamic_cast<const Renderable*>(c.get()); r && r->enabled())
+          items.push_back({o->layer, r->sorting_order, r->creation_index(), r});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+      if (a.layer != b.layer) return a.layer < b.layer;
+      if (a.order != b.order) return a.order < b.order;
+      return a.idx < b.idx;
+    });
+    DrawList& l = list;
+    DrawContext ctx{l, *cam, sprites};
+    for (auto& it : items) it.r->draw(ctx);
+  }
+  for (GameObject* root : canvases(scene)) draw_ui_object(root, sprites, list, {});
+}
+
+}  // namespace core

@@ -1,0 +1,26 @@
+#pragma once
+// Turning a scene into a draw list, and the UI's order and hit tests that follow the same order.
+#include <vector>
+
+#include "core/object.h"
+#include "core/render.h"
+
+namespace core {
+
+class Scene;
+
+struct UiElement {
+  GameObject* object;
+  Rect rect;  // canvas, y down
+};
+
+// Active UI objects in drawing order (first drawn first): canvases by order, then depth first.
+void collect_ui(const Scene& scene, std::vector<UiElement>& out);
+// The topmost active touch target under a canvas point, or null.
+GameObject* ui_hit(const Scene& scene, Vec2 canvas);
+// Where a pointer event on a UI object goes: its nearest button, else itself.
+GameObject* ui_event_target(GameObject* hit);
+
+void draw_scene(const Scene& scene, const SpriteLibrary& sprites, DrawList& list);
+
+}  // namespace core

@@ -1,0 +1,135 @@
+#pragma once
+// One running game: the clock, the random generator, input, audio, the scheduler, the store and
+// the platform services, and the scene now running (plus one being loaded in the background).
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/audio.h"
+#include "core/clock.h"
+#include "core/input.h"
+#include "core/random.h"
+#include "core/render.h"
+#include "core/scene.h"
+#include "core/scheduler.h"
+#include "core/services.h"
+#include "core/store.h"
+
+namespace core {
+
+// What an editor would have built: a named recipe for an object with its components and children.
+using Template = std::function<void(GameObject&)>;
+
+// A scene is built in steps, one per frame while it loads in the background, so the loading
+// bar moves and the title appears on the same frame on every machine.
+struct SceneBuildStep {
+  std::string name;
+  std::function<void(Scene&)> run;
+};
+using SceneBuilder = std::function<std::vector<SceneBuildStep>()>;
+
+struct EngineServices {
+  SpriteLibrary* sprites = nullptr;
+  ClipLibrary* clips = nullptr;
+  std::unique_ptr<AudioBackend> audio;  // SilentAudio when empty
+  Renderer* renderer = nullptr;         // may be empty in unit tests
+  KeyValueStore* store = nullptr;
+  AdService* ads = nullptr;
+  Shell* shell = nullptr;
+  uint64_t seed = 1;
+};
+
+class SceneLoad {
+ public:
+  float progress() const;  // 0..0.9 while building, like the platforms it imitates; 1 when done
+  bool done() const { return done_; }
+  int build_index() const { return index_; }
+
+ private:
+  friend class Engine;
+  int index_ = 0;
+  std::unique_ptr<Scene> scene;
+  std::vector<SceneBuildStep> steps;
+  size_t next = 0;
+  bool done_ = false;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineServices services);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
+  Random& random() { return random_; }
+  Input& input() { return input_; }
+  Scheduler& scheduler() { return scheduler_; }
+  AudioSystem& audio() { return *audio_; }
+  SpriteLibrary& sprites() { return *services_.sprites; }
+  ClipLibrary& clips() { return *services_.clips; }
+  Renderer* renderer() { return services_.renderer; }
+  KeyValueStore& store() { return *services_.store; }
+  bool has_store() const { return services_.store != nullptr; }
+  AdService* ads() { return services_.ads; }
+  Shell* shell() { return services_.shell; }
+
+  // Templates.
+  void register_template(std::string name, Template t);
+  const Template* find_template(std::string_view name) const;
+
+  // Scenes by build index.
+  void register_scene(int build_index, std::string name, SceneBuilder builder);
+  void load_scene(int build_index);              // builds every step now and switches at once
+  SceneLoad& load_scene_async(int build_index);  // one step a frame, switches when done
+  const SceneLoad* pending_load() const { return load_.get(); }
+  Scene& scene() { return *scene_; }
+  bool has_scene() const { return scene_ != nullptr; }
+  void keep_across_loads(GameObject& object);
+
+  // One frame of real duration real_ns (the driver passes exactly kFixedFrameNs).
+  void frame(int64_t real_ns);
+  // Draws the running scene into a draw list (also used for headless screenshots).
+  const DrawList& build_draw_list();
+  // Draws on top of the scene (the advert panel).
+  using Painter = std::function<void(Scene&, DrawList&)>;
+  void set_painter(Painter p) { painter_ = std::move(p); }
+
+  uint64_t next_object_id() { return ++object_ids_; }
+  uint64_t next_creation_index() { return ++creation_index_; }
+
+ private:
+  void step_load();
+  void switch_to(std::unique_ptr<Scene> next);
+  void route_pointer();
+
+  EngineServices services_;
+  Clock clock_;
+  Random random_;
+  Input input_;
+  Scheduler scheduler_;
+  std::unique_ptr<AudioSystem> audio_;
+  std::map<std::string, Template, std::less<>> templates_;
+  struct SceneEntry {
+    std::string name;
+    SceneBuilder builder;
+  };
+  std::map<int, SceneEntry> scene_builders_;
+  std::unique_ptr<Scene> scene_;
+  std::unique_ptr<SceneLoad> load_;
+  std::vector<GameObject*> kept_;
+  int64_t physics_acc_ns_ = 0;
+  Ref<GameObject> pressed_;  // the object that got the pointer's press
+  bool in_frame_ = false;
+  Painter painter_;
+  DrawList draw_list_;
+  uint64_t object_ids_ = 0;
+  uint64_t creation_index_ = 0;
+};
+
+}  // namespace core

@@ -1,0 +1,212 @@
+#pragma once
+// Scene objects and their components.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "core/math.h"
+#include "core/ref.h"
+
+namespace core {
+
+class Scene;
+class Engine;
+class GameObject;
+class Collider;
+class Sequence;
+struct Pointer;
+
+// Pointer as a component sees it in its pointer hooks.
+struct Pointer {
+  Vec2 canvas;  // canvas units, origin top left, y down
+  Vec2 screen;  // 1920x1080 screen units, y up
+  Vec2 world;   // through the main camera
+};
+
+class Component {
+ public:
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& game_object() const { return *object_; }
+  Scene& scene() const;
+  Engine& engine() const;
+  // Readable class name for logs and the dump.
+  virtual std::string_view type_name() const;
+
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool on);
+  bool is_active_and_enabled() const;
+
+  // Hooks.
+  virtual void awake() {}
+  virtual void on_enable() {}
+  virtual void on_disable() {}
+  virtual void start() {}
+  virtual void update() {}
+  virtual void fixed_update() {}
+  virtual void on_trigger_enter(Collider&) {}
+  virtual void on_trigger_stay(Collider&) {}
+  virtual void on_trigger_exit(Collider&) {}
+  virtual void on_pointer_down(const Pointer&) {}
+  virtual void on_pointer_drag(const Pointer&) {}
+  virtual void on_pointer_up(const Pointer&) {}
+  virtual void on_became_invisible() {}
+  virtual void on_destroy() {}
+
+  // Delayed calls of this component, by name. Same names stack; each fires.
+  void invoke(std::string name, double seconds, std::function<void()> fn);
+  void invoke_repeating(std::string name, double first, double period, std::function<void()> fn);
+  void cancel_invokes();                       // every delayed call of this component
+  void cancel_invoke(std::string_view name);   // those with this name
+  bool is_invoking(std::string_view name) const;
+  bool is_invoking() const;
+
+  // Timed sequences started on this component; stop_sequences() stops only those.
+  void start_sequence(Sequence sequence);
+  void stop_sequences();
+
+  // Shortcuts.
+  float delta_time() const;
+  double time() const;
+
+  uint64_t creation_index() const { return creation_index_; }
+  bool started() const { return started_; }
+  Ref<Component> ref();
+
+ protected:
+  Component() = default;
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  GameObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool started_ = false;
+  bool awoken_ = false;
+  uint64_t creation_index_ = 0;
+};
+
+class GameObject {
+ public:
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  const std::string& name() const { return name_; }
+  void set_name(std::string n) { name_ = std::move(n); }
+  std::string tag;
+  int layer = 0;  // drawing order of world objects: higher draws on top
+  Scene& scene() const { return *scene_; }
+  Engine& engine() const;
+  uint64_t id() const { return id_; }
+
+  bool active_self() const { return active_; }
+  bool active_in_hierarchy() const;
+  void set_active(bool on);
+
+  // Transform. Rotation is degrees about z, counter-clockwise.
+  Vec2 local_position() const { return local_position_; }
+  void set_local_position(Vec2 p) { local_position_ = p; moved(); }
+  float local_rotation() const { return local_rotation_; }
+  void set_local_rotation(float deg) { local_rotation_ = deg; moved(); }
+  Vec2 local_scale() const { return local_scale_; }
+  void set_local_scale(Vec2 s) { local_scale_ = s; moved(); }
+  void set_local_scale(float s) { set_local_scale(Vec2{s, s}); }
+
+  Vec2 position() const;  // world
+  void set_position(Vec2 world);
+  float rotation() const;  // world degrees
+  void set_rotation(float world_deg);
+  Vec2 lossy_scale() const;
+  void translate(Vec2 d) { set_position(position() + d); }
+  Vec2 transform_point(Vec2 local) const;          // local -> world
+  Vec2 inverse_transform_point(Vec2 world) const;  // world -> local
+  // Bumped whenever this object's transform is set by code (physics reads it).
+  uint64_t transform_version() const { return transform_version_; }
+
+  GameObject* parent() const { return parent_; }
+  const std::vector<GameObject*>& children() const { return children_; }
+  void set_parent(GameObject* parent, bool keep_world_position = true);
+  GameObject* find_child(std::string_view name) const;     // direct children first, then deeper
+  int sibling_index() const;
+  void set_sibling_index(int index);
+  void set_as_last_sibling();
+
+  template <class T, class... Args>
+  T& add_component(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *c;
+    attach(std::move(c));
+    return ref;
+  }
+  template <class T>
+  T* get_component() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* get_component_in_parent() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+      if (auto* t = o->get_component<T>()) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* get_component_in_children(bool include_inactive = false) const {
+    if (auto* t = get_component<T>()) return t;
+    for (auto* ch : children_)
+      if (include_inactive || ch->active_self())
+        if (auto* t = ch->get_component_in_children<T>(include_inactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  void get_components_in_children(std::vector<T*>& out, bool include_inactive = false) const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (auto* ch : children_)
+      if (include_inactive || ch->active_self()) ch->get_components_in_children<T>(out, include_inactive);
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Marks the object (and its children) for removal at the end of the frame. From now on it
+  // gets no call of any kind.
+  void destroy();
+  void destroy(double after_seconds);
+  bool destroyed() const { return token_->destroyed; }
+  Ref<GameObject> ref() { return Ref<GameObject>(this, token_); }
+  const std::shared_ptr<LifeToken>& token() const { return token_; }
+
+  // Free data the procedural art may read (e.g. which frame to draw).
+  int user_int = 0;
+
+ private:
+  friend class Scene;
+  friend class Component;
+  GameObject(Scene& scene, std::string name, uint64_t id);
+  void attach(std::unique_ptr<Component> c);
+  void moved();
+  void propagate_active(bool was_active);
+  void mark_destroyed();
+
+  Scene* scene_;
+  std::string name_;
+  uint64_t id_;
+  bool active_ = true;
+  bool kept_ = false;
+  Vec2 local_position_{};
+  float local_rotation_ = 0;
+  Vec2 local_scale_{1, 1};
+  uint64_t transform_version_ = 0;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
+};
+
+}  // namespace core

@@ -1,0 +1,91 @@
+#pragma once
+// A scene owns its objects; it runs their hooks in the frame order the engine drives.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/object.h"
+
+namespace core {
+
+class Engine;
+class PhysicsWorld;
+class Camera;
+
+class Scene {
+ public:
+  Scene(Engine& engine, int build_index, std::string name);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Engine& engine() const { return engine_; }
+  int build_index() const { return build_index_; }
+  const std::string& name() const { return name_; }
+  bool running() const { return running_; }
+
+  // A new object, active, at the origin; awake() runs for each component as it is added.
+  GameObject& create(std::string name, GameObject* parent = nullptr);
+  // Builds an object from a registered template, places it, activates it.
+  GameObject& spawn(std::string_view template_name, Vec2 position, GameObject* parent = nullptr);
+  GameObject& spawn(std::string_view template_name, Vec2 position, float rotation_deg, GameObject* parent);
+
+  GameObject* find(std::string_view name) const;  // first active object of that name
+  GameObject* find_any(std::string_view name) const;  // active or not
+  std::vector<GameObject*> find_with_tag(std::string_view tag) const;  // active ones
+  template <class T>
+  T* find_component() const {
+    for (auto& o : objects_)
+      if (!o->destroyed())
+        if (auto* t = o->get_component<T>()) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  size_t live_object_count() const;
+
+  PhysicsWorld& physics() { return *physics_; }
+  Camera* main_camera() const { return main_camera_; }
+  void set_main_camera(Camera* c) { main_camera_ = c; }
+
+  // Frame phases, called by the engine in this order.
+  void run_starts();
+  void run_fixed_updates();
+  void run_updates();
+  void run_destruction();
+  void run_visibility();
+
+  // Internal bookkeeping used by objects and the engine.
+  void register_component(Component& c);
+  void object_destroyed(GameObject& o);
+  void adopt(std::unique_ptr<GameObject> object);  // an object kept across a scene load
+  std::unique_ptr<GameObject> release(GameObject& object);
+  void set_running(bool r) { running_ = r; }
+  uint64_t next_creation_index();
+  void destroy_later(GameObject& o, double seconds);
+
+ private:
+  Engine& engine_;
+  int build_index_;
+  std::string name_;
+  bool running_ = false;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;   // creation order
+  std::vector<Component*> pending_start_;
+  bool any_destroyed_ = false;
+  std::unique_ptr<PhysicsWorld> physics_;
+  Camera* main_camera_ = nullptr;
+  std::vector<uint64_t> visible_prev_;  // object ids seen at the last visibility test
+  std::vector<uint64_t> visible_now_;
+  struct TimedDestroy {
+    Ref<GameObject> object;
+    int64_t due_ns;
+  };
+  std::vector<TimedDestroy> timed_destroys_;
+  std::vector<Component*> scratch_;
+};
+
+}  // namespace core
