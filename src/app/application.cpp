@@ -1,10 +1,276 @@
 #include "app/application.h"
 
+#include <SDL.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/assets_cache.h"
+#include "app/cli.h"
+#include "app/driver.h"
+#include "app/scenes.h"
+#include "app/platform/local_ads.h"
+#include "app/platform/sdl_audio.h"
+#include "app/platform/sdl_renderer.h"
+#include "app/platform/sdl_shell.h"
+#include "app/platform/sqlite_store.h"
+#include "core/engine.h"
+#include "core/log.h"
 
 namespace app {
-int run_main(int, char**) {
-  std::puts("torvanelquix " TVQ_VERSION);
+namespace {
+
+bool has_display() {
+  const char* drv = std::getenv("SDL_VIDEODRIVER");
+  if (drv && *drv) return true;
+  const char* d = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (d && *d) || (w && *w);
+}
+
+std::string default_save_path() {
+  std::string dir;
+  if (char* p = SDL_GetPrefPath("quorbill", "torvanelquix")) {
+    dir = p;
+    SDL_free(p);
+  }
+  return dir.empty() ? std::string("torvanelquix.db") : dir + "progress.db";
+}
+
+std::string temp_save_path() {
+  auto dir = std::filesystem::temp_directory_path();
+  char name[64];
+  std::snprintf(name, sizeof name, "torvanelquix-level-%ld.db", long(::getpid()));
+  return (dir / name).string();
+}
+
+platform::AdMode ad_mode(AdsFlag f) {
+  switch (f) {
+    case AdsFlag::Finish: return platform::AdMode::Finish;
+    case AdsFlag::Skip: return platform::AdMode::Skip;
+    case AdsFlag::Fail: return platform::AdMode::Fail;
+    case AdsFlag::Interactive: break;
+  }
+  return platform::AdMode::Interactive;
+}
+
+// Keys B, C and I act only with --debug-keys: I erases all progress.
+bool key_allowed(const Options& o, int key) {
+  if (key == 'b' || key == 'c' || key == 'i') return o.debug_keys;
+  return true;
+}
+
+int sdl_key(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_LEFT: return int(core::Key::Left);
+    case SDLK_RIGHT: return int(core::Key::Right);
+    case SDLK_ESCAPE: return int(core::Key::Escape);
+    case SDLK_SPACE: return int(core::Key::Space);
+    default: break;
+  }
+  if (k >= 'a' && k <= 'z') return int(k);
+  if (k >= '0' && k <= '9') return int(k);
   return 0;
 }
+
+class GameApp {
+ public:
+  explicit GameApp(Options o) : opt_(std::move(o)) {}
+  ~GameApp();
+  int run();
+
+ private:
+  bool open_platform();
+  void pump_events(bool take_input);
+  void calm_moment();  // lost focus or went to the background
+  void frame(int64_t ns) { engine_->frame(ns); }
+
+  Options opt_;
+  GameContext ctx_;
+  std::unique_ptr<platform::SqliteStore> store_;
+  std::unique_ptr<core::Renderer> renderer_;
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<platform::LocalAdService> ads_;
+  std::unique_ptr<core::Shell> shell_;
+  std::unique_ptr<core::Engine> engine_;
+  bool quit_ = false;
+};
+
+GameApp::~GameApp() {
+  engine_.reset();
+  if (store_) store_->close();
+  renderer_.reset();
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+bool GameApp::open_platform() {
+  std::string save = opt_.save ? *opt_.save : opt_.level ? temp_save_path() : default_save_path();
+  store_ = platform::SqliteStore::open(save);
+  auto& shared = shared_assets();
+  std::unique_ptr<core::AudioBackend> audio;
+  if (opt_.headless) {
+    renderer_ = std::make_unique<platform::HeadlessRenderer>(shared.sprites);
+    shell_ = std::make_unique<platform::RecordingShell>();
+  } else {
+    if (!has_display() || !platform::init_video(false)) {
+      std::fprintf(stderr, "torvanelquix: no display here; run it headless instead: torvanelquix --headless --script FILE\n");
+      return false;
+    }
+    window_ = platform::create_game_window(opt_.fullscreen);
+    if (!window_) return false;
+    auto r = std::make_unique<platform::SdlRenderer>(window_, shared.sprites);
+    if (!r->ok()) return false;
+    renderer_ = std::move(r);
+    shell_ = std::make_unique<platform::SdlShell>();
+    if (!opt_.mute) audio = platform::open_sdl_audio();
+  }
+  ads_ = std::make_unique<platform::LocalAdService>(ad_mode(opt_.ads));
+  core::EngineServices s;
+  s.sprites = &shared.sprites;
+  s.clips = &shared.clips;
+  s.audio = std::move(audio);  // silent when empty: headless, muted or no device
+  s.renderer = renderer_.get();
+  s.store = store_.get();
+  s.ads = ads_.get();
+  s.shell = shell_.get();
+  s.seed = opt_.seed;
+  engine_ = std::make_unique<core::Engine>(std::move(s));
+  return true;
+}
+
+void GameApp::calm_moment() {
+  if (store_) store_->checkpoint();
+}
+
+void GameApp::pump_events(bool take_input) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: quit_ = true; break;
+      case SDL_APP_WILLENTERBACKGROUND:
+      case SDL_APP_DIDENTERBACKGROUND: calm_moment(); break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) calm_moment();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_MOUSEMOTION: {
+        if (!take_input) break;
+        float wx = e.type == SDL_MOUSEMOTION ? float(e.motion.x) : float(e.button.x);
+        float wy = e.type == SDL_MOUSEMOTION ? float(e.motion.y) : float(e.button.y);
+        auto c = renderer_->window_to_canvas(wx, wy);
+        auto& in = engine_->input();
+        if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT && c) in.queue_press(*c);
+        else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) in.queue_release();
+        else if (e.type == SDL_MOUSEMOTION && c) in.queue_move(*c);
+        break;
+      }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        if (!take_input || e.key.repeat) break;
+        int k = sdl_key(e.key.keysym.sym);
+        if (k && key_allowed(opt_, k)) engine_->input().queue_key(k, e.type == SDL_KEYDOWN);
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+int GameApp::run() {
+  if (opt_.level) {
+    std::fprintf(stderr, "torvanelquix: --level %d: battles are not in this build yet\n", *opt_.level);
+    return 2;
+  }
+  std::vector<ScriptCommand> script;
+  if (opt_.script) {
+    std::ifstream in(*opt_.script);
+    if (!in) {
+      std::fprintf(stderr, "torvanelquix: cannot read the script '%s'\n", opt_.script->c_str());
+      return 3;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    ScriptParse p = parse_script(ss.str());
+    if (!p.error.empty()) {
+      std::fprintf(stderr, "torvanelquix: %s\n", p.error.c_str());
+      return 3;
+    }
+    script = std::move(p.commands);
+  }
+  if (!open_platform()) return 1;
+  register_scenes(*engine_, ctx_);
+  engine_->load_scene(0);
+
+  const bool windowed = !opt_.headless;
+  if (opt_.script || opt_.headless) {
+    // Scripts always run on fixed frames, in a window too, so a run is the same either way.
+    ScriptRunner runner(
+        *engine_,
+        [&] {
+          if (windowed) pump_events(false);
+          frame(core::kFixedFrameNs);
+        },
+        [&](int key, bool down) {
+          if (key_allowed(opt_, key)) engine_->input().queue_key(key, down);
+        });
+    if (!opt_.script) {
+      // No script: run until the title is up, a start-up smoke test.
+      for (int i = 0; i < 3600 && (engine_->pending_load() || engine_->scene().build_index() != 1); ++i) frame(core::kFixedFrameNs);
+      frame(core::kFixedFrameNs);
+      return 0;
+    }
+    int code = runner.run(script);
+    if (code != 0) std::fprintf(stderr, "torvanelquix: %s\n", runner.error().c_str());
+    return code;
+  }
+
+  uint64_t last = SDL_GetPerformanceCounter();
+  const double freq = double(SDL_GetPerformanceFrequency());
+  while (!quit_ && !shell_->quit_requested()) {
+    pump_events(true);
+    uint64_t now = SDL_GetPerformanceCounter();
+    int64_t ns = int64_t(double(now - last) / freq * 1e9);
+    last = now;
+    frame(ns);
+    // Vsync paces the loop; without it, sleep towards the target rate.
+    int target = std::max(1, engine_->clock().target_frame_rate);
+    double spent = double(SDL_GetPerformanceCounter() - now) / freq;
+    double budget = 1.0 / target;
+    if (spent < budget * 0.5) SDL_Delay(Uint32((budget - spent) * 1000.0 * 0.9));
+  }
+  return 0;
+}
+
+}  // namespace
+
+int run_main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  ParseResult p = parse_command_line(args);
+  if (!p.error.empty()) {
+    std::fprintf(stderr, "torvanelquix: %s\n", p.error.c_str());
+    return 2;
+  }
+  if (p.options.help) {
+    std::fputs(usage_text().c_str(), stdout);
+    return 0;
+  }
+  if (p.options.version) {
+    std::puts("torvanelquix " TVQ_VERSION);
+    return 0;
+  }
+  try {
+    GameApp game(std::move(p.options));
+    return game.run();
+  } catch (const DataError& e) {
+    std::fprintf(stderr, "torvanelquix: %s\n", e.what());
+    return 2;
+  }
+}
+
 }  // namespace app

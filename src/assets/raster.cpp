@@ -52,41 +52,82 @@ Shape make(Rect box, F f) {
 }
 
 struct PolyNode : Shape::Node {
-  std::vector<std::vector<Vec2>> contours;
+  struct Edge {
+    Vec2 a, ba;
+    float inv_len2;  // 1 / |ba|^2, 0 for a degenerate edge
+    float y0, y1;    // vertical span, for the crossing test
+    float dxdy;      // x step per y step
+    int dir;         // +1 going down, -1 going up
+  };
+  std::vector<Edge> edges;
   FillRule rule;
+  void add_contour(const std::vector<Vec2>& c) {
+    size_t n = c.size();
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+      Vec2 a = c[j], b = c[i];
+      Edge e;
+      e.a = a;
+      e.ba = b - a;
+      float l = Vec2::dot(e.ba, e.ba);
+      e.inv_len2 = l > 1e-12f ? 1.0f / l : 0.0f;
+      e.y0 = std::min(a.y, b.y), e.y1 = std::max(a.y, b.y);
+      e.dxdy = std::fabs(e.ba.y) > 1e-12f ? e.ba.x / e.ba.y : 0.0f;
+      e.dir = b.y > a.y ? 1 : -1;
+      edges.push_back(e);
+    }
+  }
   float dist(Vec2 p) const override {
     float best = 1e30f;
     int wind = 0;
-    bool odd = false;
-    for (const auto& c : contours) {
-      size_t n = c.size();
-      for (size_t i = 0, j = n - 1; i < n; j = i++) {
-        Vec2 a = c[j], b = c[i];
-        best = std::min(best, seg_dist_sq(p, a, b));
-        if ((a.y <= p.y) != (b.y <= p.y)) {
-          float x = a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x);
-          if (p.x < x) {
-            odd = !odd;
-            wind += b.y > a.y ? 1 : -1;
-          }
-        }
+    for (const Edge& e : edges) {
+      Vec2 pa = p - e.a;
+      float h = std::clamp(Vec2::dot(pa, e.ba) * e.inv_len2, 0.0f, 1.0f);
+      float dx = pa.x - e.ba.x * h, dy = pa.y - e.ba.y * h;
+      best = std::min(best, dx * dx + dy * dy);
+      // half-open span so a vertex on the scanline counts once
+      if ((e.a.y <= p.y) != (e.a.y + e.ba.y <= p.y)) {
+        float x = e.a.x + (p.y - e.a.y) * e.dxdy;
+        if (p.x < x) wind += rule == FillRule::EvenOdd ? 1 : e.dir;
       }
     }
-    bool inside = rule == FillRule::EvenOdd ? odd : wind != 0;
+    bool inside = rule == FillRule::EvenOdd ? (wind & 1) != 0 : wind != 0;
     float d = std::sqrt(best);
     return inside ? -d : d;
   }
 };
 
+// Channel mix without lround: this runs for every gradient pixel.
+inline Color fast_lerp(Color a, Color b, float t) {
+  auto m = [t](uint8_t u, uint8_t v) { return uint8_t(float(u) + (float(v) - float(u)) * t + 0.5f); };
+  return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- combinators
+
+namespace {
+// Distance from p to a box (0 inside): a lower bound of the distance to anything inside it.
+inline float box_dist(Vec2 p, const Rect& r) {
+  float dx = std::max({r.x - p.x, p.x - (r.x + r.w), 0.0f});
+  float dy = std::max({r.y - p.y, p.y - (r.y + r.h), 0.0f});
+  return std::sqrt(dx * dx + dy * dy);
+}
+}  // namespace
 
 Shape Shape::operator|(const Shape& o) const {
   if (empty()) return o;
   if (o.empty()) return *this;
   Shape a = *this, b = o;
-  return make(rect_union(bounds(), o.bounds()), [a, b](Vec2 p) { return std::min(a.dist(p), b.dist(p)); });
+  Rect bb = o.bounds();
+  // Unions of many small parts are common (curves, bushes): skip a part whose box is
+  // farther than the distance found so far.
+  return make(rect_union(bounds(), o.bounds()), [a, b, bb](Vec2 p) {
+    float da = a.dist(p);
+    float bd = box_dist(p, bb);
+    if (bd > 0 && bd >= da) return da;
+    return std::min(da, b.dist(p));
+  });
 }
 Shape Shape::operator&(const Shape& o) const {
   if (empty() || o.empty()) return {};
@@ -192,9 +233,9 @@ Shape polygons(std::vector<std::vector<Vec2>> contours, FillRule rule) {
     Rect b = rect_of(c);
     box = first ? b : rect_union(box, b);
     first = false;
-    n->contours.push_back(std::move(c));
+    n->add_contour(c);
   }
-  if (n->contours.empty()) return {};
+  if (n->edges.empty()) return {};
   n->rule = rule;
   n->box = box;
   return Shape(std::move(n));
@@ -344,18 +385,18 @@ Color Paint::at(Vec2 p) const {
   for (size_t i = 1; i < stops.size(); ++i) {
     if (t <= stops[i].first) {
       float span = stops[i].first - stops[i - 1].first;
-      return core::lerp(stops[i - 1].second, stops[i].second, span > 0 ? (t - stops[i - 1].first) / span : 1);
+      return fast_lerp(stops[i - 1].second, stops[i].second, span > 0 ? (t - stops[i - 1].first) / span : 1);
     }
   }
   return stops.back().second;
 }
 
-Color mix(Color a, Color b, float t) { return core::lerp(a, b, t); }
-Color lighten(Color c, float t) { return core::lerp(c, Color(0xff, 0xf6, 0xe0, c.a), t); }
+Color mix(Color a, Color b, float t) { return fast_lerp(a, b, std::clamp(t, 0.0f, 1.0f)); }
+Color lighten(Color c, float t) { return mix(c, Color(0xff, 0xf6, 0xe0, c.a), t); }
 Color darken(Color c, float t) {
   // Shadows lean to violet rather than grey: it keeps the flat colours lively.
   Color deep(uint8_t(c.r * 0.35f + 20), uint8_t(c.g * 0.3f + 12), uint8_t(c.b * 0.45f + 40), c.a);
-  return core::lerp(c, deep, std::clamp(t * 1.6f, 0.0f, 1.0f));
+  return mix(c, deep, t * 1.6f);
 }
 
 // ---------------------------------------------------------------- compositing
@@ -430,31 +471,85 @@ float auto_band(const Shape& s, float frac, float px_min, float scale) {
 }
 }  // namespace
 
-void Canvas::shade(const Shape& s, Color base, const Toon& t) {
-  float sh = t.shade >= 0 ? t.shade : auto_band(s, 0.16f, 1.5f, scale_);
-  float hl = t.highlight >= 0 ? t.highlight : auto_band(s, 0.12f, 1.2f, scale_);
-  Vec2 dir = t.shade_dir.normalized();
-  if (sh > 0) fill(s - s.moved(-dir * sh), darken(base, t.shade_amount));
-  if (hl > 0) {
-    float inset = std::max(hl * 0.45f, 1.0f / scale_);
-    Shape in = s.grown(-inset);
-    fill(in - in.moved(dir * hl), lighten(base, t.light_amount));
+// One pass for the whole cartoon look: every pixel evaluates the shape three times (here, shifted
+// down for the shadow, shifted up for the highlight) instead of once per layer and band.
+void Canvas::toon_pass(const Shape& s, const Paint* base, Color tone, const Toon& t, bool outline_and_base) {
+  if (s.empty()) return;
+  const float ow = outline_and_base ? (t.outline >= 0 ? t.outline : outline_) : 0.0f;
+  const float sh = t.shade >= 0 ? t.shade : auto_band(s, 0.16f, 1.5f, scale_);
+  const float hl = t.highlight >= 0 ? t.highlight : auto_band(s, 0.12f, 1.2f, scale_);
+  const float inset = std::max(hl * 0.45f, 1.0f / scale_);
+  const Vec2 dir = t.shade_dir.normalized();
+  const Vec2 sh_off = dir * sh, hl_off = dir * hl;
+  const Color shade_col = darken(tone, t.shade_amount), light_col = lighten(tone, t.light_amount);
+  const bool solid = base && base->kind == Paint::Kind::Solid;
+
+  Rect b = s.bounds();
+  float g = std::max(ow, 0.0f);
+  float px0 = origin_.x + (b.x - g) * scale_, py0 = origin_.y + (b.y - g) * scale_;
+  float px1 = origin_.x + (b.x + b.w + g) * scale_, py1 = origin_.y + (b.y + b.h + g) * scale_;
+  int x0 = std::max(0, int(std::floor(px0)) - 1), y0 = std::max(0, int(std::floor(py0)) - 1);
+  int x1 = std::min(img_.width, int(std::ceil(px1)) + 1), y1 = std::min(img_.height, int(std::ceil(py1)) + 1);
+  if (x0 >= x1 || y0 >= y1) return;
+  const float inv = 1.0f / scale_, k = scale_;
+  constexpr int T = 8;
+  const float reach = T * 0.7072f * 1.6f + 1.0f;
+  auto cov = [](float d_px) { return std::clamp(0.5f - d_px, 0.0f, 1.0f); };
+  // Band states per tile: 0 none, 1 everywhere inside the shape, 2 decide per pixel.
+  auto state = [&](float d_shifted_px, bool cut_when_inside) {
+    if (cut_when_inside) return d_shifted_px < -reach ? 0 : d_shifted_px > reach ? 1 : 2;
+    return d_shifted_px > reach ? 0 : d_shifted_px < -reach ? 1 : 2;
+  };
+  for (int ty = y0; ty < y1; ty += T) {
+    int ty1 = std::min(ty + T, y1);
+    for (int tx = x0; tx < x1; tx += T) {
+      int tx1 = std::min(tx + T, x1);
+      Vec2 cq = (Vec2{(tx + tx1) * 0.5f, (ty + ty1) * 0.5f} - origin_) * inv;
+      float dc = s.dist(cq) * k;
+      if (dc - ow * k > reach) continue;
+      bool full_in = dc < -reach;
+      bool any_in = dc < reach;
+      // shadow: inside s and outside s shifted down; highlight: inside the inset s and outside
+      // the inset s shifted up
+      int ss = sh > 0 && any_in ? state(s.dist(cq + sh_off) * k, true) : 0;
+      int hs = hl > 0 && dc + inset * k < reach ? state((s.dist(cq - hl_off) + inset) * k, true) : 0;
+      for (int y = ty; y < ty1; ++y) {
+        Color* row = &img_.pixels[size_t(y) * img_.width];
+        for (int x = tx; x < tx1; ++x) {
+          Vec2 q = (Vec2{x + 0.5f, y + 0.5f} - origin_) * inv;
+          float d0 = full_in ? -1e9f : s.dist(q) * k;
+          if (ow > 0) {
+            float c0 = cov(d0 - ow * k);
+            if (c0 > 0) blend_over(row[x], t.outline_color, c0);
+          }
+          float cb = cov(d0);
+          if (cb <= 0) continue;
+          if (outline_and_base) blend_over(row[x], solid ? base->color : base->at(q), cb);
+          if (ss) {
+            float c1 = ss == 1 ? cb : std::min(cb, std::clamp(0.5f + s.dist(q + sh_off) * k, 0.0f, 1.0f));
+            if (c1 > 0) blend_over(row[x], shade_col, c1);
+          }
+          if (hs) {
+            float ci = cov(d0 + inset * k);
+            if (ci > 0) {
+              float c2 = hs == 1 ? ci : std::min(ci, std::clamp(0.5f + (s.dist(q - hl_off) + inset) * k, 0.0f, 1.0f));
+              if (c2 > 0) blend_over(row[x], light_col, c2);
+            }
+          }
+        }
+      }
+    }
   }
 }
 
+void Canvas::shade(const Shape& s, Color base, const Toon& t) { toon_pass(s, nullptr, base, t, false); }
+
 void Canvas::toon(const Shape& s, Color base, const Toon& t) {
-  float ow = t.outline >= 0 ? t.outline : outline_;
-  if (ow > 0) fill(s.grown(ow), t.outline_color);
-  fill(s, base);
-  shade(s, base, t);
+  Paint p = Paint::solid(base);
+  toon_pass(s, &p, base, t, true);
 }
 
-void Canvas::toon(const Shape& s, const Paint& base, Color tone, const Toon& t) {
-  float ow = t.outline >= 0 ? t.outline : outline_;
-  if (ow > 0) fill(s.grown(ow), t.outline_color);
-  fill(s, base);
-  shade(s, tone, t);
-}
+void Canvas::toon(const Shape& s, const Paint& base, Color tone, const Toon& t) { toon_pass(s, &base, tone, t, true); }
 
 void Canvas::glow(Vec2 c, float r, Color col, float alpha) {
   fill(circle(c, r), Paint::radial(c, r, col.with_alpha(alpha), col.with_alpha(0)));

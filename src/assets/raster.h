@@ -129,6 +129,7 @@ class Canvas {
   void glow(Vec2 c, float r, Color col, float alpha = 0.6f);
 
  private:
+  void toon_pass(const Shape& s, const Paint* base, Color tone, const Toon& t, bool outline_and_base);
   core::Image& img_;
   float scale_;
   Vec2 origin_;

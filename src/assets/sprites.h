@@ -52,8 +52,8 @@
 //   scaled); bg.k.far is 1920 wide and sits with its bottom on the top of bg.k.ground; bg.k.ground
 //   is 1920x300 world units and its pivot is the top edge centre (the walkable line is 40 units
 //   below the top). Props have their pivot at the foot (bottom centre) except clouds (centre).
-// - world.tower: pivot at the top centre, which is the top of the wall; world.tower.floor is the
-//   platform laid on top (pivot bottom centre on that same point); the hero's feet go on
+// - world.tower: pivot at the top centre of the battlements; world.tower.floor is the
+//   platform laid on them (its pivot goes on that same point); the hero's feet go on
 //   tower_floor_top() above the tower pivot.
 #include <string>
 #include <vector>

@@ -31,6 +31,10 @@ inline core::Random rng_for(const std::string& name) {
 inline Vec2 V(float x, float y) { return {x, y}; }
 inline Rect R(float x, float y, float w, float h) { return {x, y, w, h}; }
 
+Shape rounded_poly_shape(std::vector<Vec2> pts, float r);
+Shape torso_shape();  // centre at the origin, shoulders at y = -30, hips at y = +30
+void draw_hand(Canvas& c, Vec2 p, float r);
+
 // Icon pictures (ui.icon.*): 128 px squares drawn in a 0..128 frame.
 void draw_icon(Canvas& c, const std::string& which);
 

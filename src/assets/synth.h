@@ -32,17 +32,26 @@ class Noise {
 
 enum class Wave { sine, square, saw, triangle, noise };
 
-// One oscillator with a running phase; square and saw are band-limited (polyBLEP) so high notes
-// do not alias into a hiss.
+using Mono = std::vector<float>;
+struct Tone;
+
+// One oscillator with a running phase; square, saw and triangle are band-limited (polyBLEP, the
+// triangle integrated from such a square) so high notes do not alias into whistles.
 class Oscillator {
  public:
-  explicit Oscillator(Wave wave, uint32_t seed = 1) : wave_(wave), noise_(seed) {}
+  // Every wave but noise starts at 0 and rises, like a sine.
+  explicit Oscillator(Wave wave, uint32_t seed = 1)
+      : wave_(wave), phase_(wave == Wave::triangle ? 0.25 : 0.0), noise_(seed) {}
   float next(double hz);  // one sample at hz
   float duty = 0.5f;      // square only
 
  private:
+  friend Mono render(const Tone& tone);
+  inline float tick(double hz);  // next(), inlined in the synthesiser's own loops
+
   Wave wave_;
-  double phase_ = 0;  // in cycles, [0, 1)
+  double phase_;     // in cycles, [0, 1)
+  float level_ = 0;  // the triangle, integrated from a band-limited square
   Noise noise_;
 };
 
@@ -80,7 +89,6 @@ class Biquad {
   float b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0, z1_ = 0, z2_ = 0;
 };
 
-using Mono = std::vector<float>;
 struct Stereo {
   std::vector<float> l, r;
   size_t frames() const { return l.size(); }
@@ -126,13 +134,13 @@ core::Clip finish(std::string name, Stereo sound, float ceiling, bool music);
 // a chord ("C4+E4+G4"), "x"/"X"/"o" (a hit at normal/accent/soft strength, for drums), "-" holding
 // the previous note, "." a rest. A "!" after a note accents it; "|" marks bars and is ignored.
 struct SeqNote {
-  int step = 0;                 // first step
-  int length = 1;               // steps held
-  std::vector<int> midi;        // empty for drum hits
+  int step = 0;           // first step
+  int length = 1;         // steps held
+  std::vector<int> midi;  // empty for drum hits
   float velocity = 0.8f;
 };
 std::vector<SeqNote> parse_pattern(std::string_view text);  // throws std::invalid_argument
-int pattern_steps(std::string_view text);                    // steps the line covers
+int pattern_steps(std::string_view text);                   // steps the line covers
 
 struct Track {
   // Layered per note. For a note the voice is transposed so that hz 440 sounds the written pitch

@@ -136,9 +136,11 @@ void Engine::route_pointer() {
 void Engine::frame(int64_t real_ns) {
   if (services_.ads && services_.ads->showing()) {
     // An advert holds the screen: the game gets no input and its clock stands still.
+    input_.begin_frame();
+    services_.ads->handle_pointer(input_.pointer_canvas(), input_.pointer_down(), input_.pointer_held(),
+                                  input_.pointer_up());
     services_.ads->update(float(ns_to_seconds(std::min(real_ns, kMaxFrameNs))));
     input_.reset();
-    input_.begin_frame();
     if (Renderer* r = services_.renderer; r && r->draws_frames()) r->present(build_draw_list());
     return;
   }
@@ -179,6 +181,7 @@ const DrawList& Engine::build_draw_list() {
   draw_list_.commands.clear();
   if (scene_) draw_scene(*scene_, *services_.sprites, draw_list_);
   if (painter_ && scene_) painter_(*scene_, draw_list_);
+  if (services_.ads && services_.ads->showing()) services_.ads->draw(draw_list_);
   return draw_list_;
 }
 

@@ -63,6 +63,8 @@ class Rigidbody : public Component {
 
 class Collider : public Component {
  public:
+  // Triggers have no continuous collision: a trigger zone must be thicker than a fast body's
+  // travel in one step (about 17 units at 1000 units/s), or the body passes through unseen.
   bool is_trigger = false;
   Vec2 offset{};          // local, before the object's scale
   float friction = 0.4f;

@@ -3,6 +3,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/math.h"
+#include "core/render.h"
 
 namespace core {
 
@@ -27,6 +32,12 @@ class AdService {
   virtual void show(std::string_view placement) = 0;
   virtual bool showing() const = 0;  // an advert holds the screen: no game input, clock still
   virtual void update(float real_dt) = 0;  // advances the advert's own countdown
+  // While showing, the advert gets the pointer instead of the game (canvas units).
+  virtual void handle_pointer(Vec2 canvas, bool down, bool held, bool up) = 0;
+  // Draws the advert panel over the game while it shows.
+  virtual void draw(DrawList& list) = 0;
+  // Its touchable buttons, for the headless driver's tap and dump: name and canvas rectangle.
+  virtual std::vector<std::pair<std::string, Rect>> buttons() const = 0;
 };
 
 class Shell {

@@ -291,6 +291,14 @@ bool write_png(const std::vector<uint8_t>& rgba, int w, int h, const std::string
 
 // ---- initialisation ------------------------------------------------------------------------
 
+namespace {
+// Holding the GL library for the whole process keeps SDL from loading and unloading EGL with
+// every window (slow, and it leaves Mesa's allocations behind in unmapped code).
+void pin_gl_library() {
+  if (SDL_GL_LoadLibrary(nullptr) != 0) SDL_ClearError();  // fine: the software renderer remains
+}
+}  // namespace
+
 bool init_video(bool headless) {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
   static bool failed = false;
@@ -304,12 +312,16 @@ bool init_video(bool headless) {
     // A display that cannot be reached should not stop screenshots.
     if (headless && no_driver) {
       SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-      if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        pin_gl_library();
+        return true;
+      }
     }
     core::log_error("cannot start SDL video: " + first);
     failed = true;
     return false;
   }
+  pin_gl_library();
   return true;
 }
 

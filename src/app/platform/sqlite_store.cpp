@@ -126,8 +126,14 @@ std::string check_shape(sqlite3* db) {
 // Checks a connection to a file and makes it ready as the store. `reason` says why not.
 Verdict prepare_store(sqlite3* db, std::string& reason) {
   std::string text;
-  int rc = query_text(db, "PRAGMA quick_check", text);
-  if (rc != SQLITE_OK) {
+  sqlite3_stmt* check = nullptr;
+  int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(3)", -1, &check, nullptr);
+  while (check && (rc = sqlite3_step(check)) == SQLITE_ROW) {
+    auto* line = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    if (line && std::strncmp(line, "***", 3) != 0) text += (text.empty() ? "" : "; ") + std::string(line);
+  }
+  sqlite3_finalize(check);
+  if (rc != SQLITE_DONE) {
     reason = errmsg(db, rc);
     return is_in_use(rc) ? Verdict::in_use : Verdict::bad;
   }
@@ -201,6 +207,8 @@ bool read_value(sqlite3_stmt* st, int col, core::StoreValue& out) {
 // Reads every row of kv that can still be read. A scan stops at a damaged page; it starts
 // again past it (rows are in rowid order) a bounded number of times.
 void salvage_from(sqlite3* db, Rows& rows) {
+  // Lets a file shorter than its header says be read up to where it ends.
+  sqlite3_exec(db, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db, "SELECT rowid, key, value FROM kv WHERE rowid > ? ORDER BY rowid", -1,
                          &st, nullptr) != SQLITE_OK)
@@ -222,16 +230,52 @@ void salvage_from(sqlite3* db, Rows& rows) {
     sqlite3_reset(st);
     if (rc == SQLITE_DONE) break;
     if (after == LLONG_MIN) after = 0;
-    if (after > LLONG_MAX - jump) break;
+    if (after > LLONG_MAX - jump || jump > LLONG_MAX / 4) break;
     after += jump;
     jump *= 4;
   }
   sqlite3_finalize(st);
 }
 
+// A file cut in the middle of a page reads as if the rest of that page were zeros: a row there
+// can come back half blank. Such a file is read from a copy that ends at its last whole page.
+// The journal is not read then (a cut file's journal is no safer than the file). False when
+// the file is not cut mid-page.
+bool salvage_cut_file(const std::string& path, Rows& rows) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::string bytes;
+  char buf[65536];
+  ssize_t n;
+  while ((n = ::read(fd, buf, sizeof buf)) > 0) bytes.append(buf, size_t(n));
+  ::close(fd);
+  if (bytes.size() < 100 || bytes.compare(0, 16, std::string("SQLite format 3\0", 16)) != 0) return false;
+  std::size_t page = (std::size_t(static_cast<unsigned char>(bytes[16])) << 8) | static_cast<unsigned char>(bytes[17]);
+  if (page == 1) page = 65536;
+  if (page < 512 || (page & (page - 1)) || bytes.size() % page == 0) return false;
+  bytes.resize(bytes.size() / page * page);
+  if (bytes.empty()) return true;
+  bytes[18] = bytes[19] = 1;  // the copy has no journal to look for
+  sqlite3* db = nullptr;
+  if (sqlite3_open(":memory:", &db) != SQLITE_OK) {
+    sqlite3_close(db);
+    return true;
+  }
+  auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+  if (copy) {
+    std::memcpy(copy, bytes.data(), bytes.size());
+    if (sqlite3_deserialize(db, "main", copy, sqlite3_int64(bytes.size()), sqlite3_int64(bytes.size()),
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) == SQLITE_OK)
+      salvage_from(db, rows);
+  }
+  sqlite3_close(db);
+  return true;
+}
+
 // Tries the live connection first; if the file cannot even be read that way, read-only and
 // then immutable (no locks, no journal) connections may still reach the main file.
 void salvage(sqlite3* db, const std::string& path, Rows& rows) {
+  if (!path.empty() && fs::is_regular_file(path) && salvage_cut_file(path, rows)) return;
   if (db) salvage_from(db, rows);
   if (!rows.empty() || path.empty()) return;
   std::error_code ec;
@@ -289,7 +333,7 @@ std::string move_aside(const std::string& path, std::string& error) {
     std::string base = n == 0 ? stamp : stamp + "-" + std::to_string(n);
     if (exists_any(base) || exists_any(base + "-wal") || exists_any(base + "-shm")) continue;
     int err = 0;
-    if (!rename_no_replace(path, base, err)) {
+    if (exists_any(path) && !rename_no_replace(path, base, err)) {
       if (err == EEXIST) continue;
       error = std::strerror(err);
       return {};
@@ -297,12 +341,9 @@ std::string move_aside(const std::string& path, std::string& error) {
     // The journal belongs to the bad file: left in place it would be replayed into the new one.
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
       std::string from = path + suffix;
-      if (!exists_any(from)) continue;
-      if (!rename_no_replace(from, base + suffix, err) && err != ENOENT) {
-        if (std::strcmp(suffix, "-wal") != 0 || std::remove(from.c_str()) != 0) {
-          error = "moved the file but not its " + std::string(suffix + 1) + ": " + std::strerror(err);
-          return {};
-        }
+      if (exists_any(from) && !rename_no_replace(from, base + suffix, err) && err != ENOENT) {
+        error = "moved the file but not its " + std::string(suffix + 1) + " (" + std::strerror(err) + ")";
+        return {};
       }
     }
     return base;
@@ -357,9 +398,14 @@ sqlite3* open_file_store(const std::string& path, std::string& reason, Verdict& 
     verdict = Verdict::bad;
     return nullptr;
   }
-  if (status.type() == fs::file_type::regular && fs::file_size(path, ec) == 0 &&
-      !exists_any(path + "-wal")) {
+  if (status.type() == fs::file_type::regular && fs::file_size(path, ec) == 0) {
     reason = "it is an empty file";
+    verdict = Verdict::bad;
+    return nullptr;
+  }
+  if (status.type() == fs::file_type::not_found && exists_any(path + "-wal")) {
+    // The journal may be the only copy of what it holds; a new file would drop it or replay it.
+    reason = "its journal is there without the file";
     verdict = Verdict::bad;
     return nullptr;
   }
@@ -458,7 +504,7 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path) {
     salvage(suspect, target, rows);
     if (suspect) sqlite3_close(suspect);
     // A file another process holds is not ours to move; one that is not there needs no moving.
-    may_move = verdict != Verdict::in_use && exists_any(target);
+    may_move = verdict != Verdict::in_use && (exists_any(target) || exists_any(target + "-wal"));
   }
   store->start_over(target, reason, std::move(rows), may_move);
   return store;
@@ -479,6 +525,7 @@ void SqliteStore::start_over(const std::string& path, const std::string& reason,
       sqlite3* db = open_file_store(path, fresh_reason, verdict, suspect);
       int rc = db ? insert_rows(db, rows) : SQLITE_OK;
       if (db && rc == SQLITE_OK && attach(db, path)) {
+        checkpoint();
         core::log_warning("save store " + path + ": " + reason + "; moved it to " + moved +
                           ", salvaged " + count + ", started a fresh store");
         return;
@@ -486,17 +533,17 @@ void SqliteStore::start_over(const std::string& path, const std::string& reason,
       if (db) fresh_reason = sqlite3_errmsg(db);
       if (db) sqlite3_close(db);
       if (suspect) sqlite3_close(suspect);
-      problem = "moved it to " + moved + " but a fresh store failed too (" + fresh_reason + ")";
+      problem = "moved it to " + moved + " but a fresh store failed too (" + fresh_reason + "); ";
     } else if (may_move) {
-      problem = "could not move it aside (" + error + ")";
-    } else {
-      problem = "left it in place";
+      problem = "could not move it aside (" + error + "); ";
+    } else if (exists_any(path)) {
+      problem = "left it in place; ";
     }
   }
   sqlite3* db = open_memory();
   if (db && insert_rows(db, rows) == SQLITE_OK && attach(db, ":memory:")) {
     if (path != ":memory:")
-      core::log_error("save store " + path + ": " + reason + "; " + problem + "; keeping " + count +
+      core::log_error("save store " + path + ": " + reason + "; " + problem + "keeping " + count +
                       " in memory only, progress will not be saved");
     return;
   }
@@ -508,7 +555,7 @@ bool SqliteStore::recover(std::string_view what) {
   if (recovering_ || !db_ || in_memory()) return false;
   recovering_ = true;
   Rows rows;
-  salvage_from(db_, rows);
+  salvage(db_, path_, rows);
   std::string reason = std::string(what) + " failed (" + sqlite3_errmsg(db_) + ")";
   std::string path = path_;
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

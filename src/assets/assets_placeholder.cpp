@@ -1,1 +1,0 @@
-// Procedural pictures and sounds live in this folder.

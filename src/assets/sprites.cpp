@@ -1,0 +1,91 @@
+#include "assets/sprites.h"
+
+#include "assets/sprites_internal.h"
+
+namespace assets {
+
+const std::vector<SpriteStep>& sprite_steps() {
+  using namespace detail;
+  // Roughly equal steps (measured): the season backgrounds are the heaviest pictures, so each
+  // gets a step of its own.
+  static const std::vector<SpriteStep> steps = {
+      {"ui buttons", build_ui_buttons},
+      {"ui panels and bars", build_ui_panels},
+      {"ui icons", build_ui_icons_a},
+      {"ui icons and coins", build_ui_icons_b},
+      {"title plate", build_ui_logo},
+      {"hero", build_hero_body},
+      {"tower", build_world_tower},
+      {"hats", build_hats},
+      {"suits", build_suits},
+      {"weapons", build_weapons},
+      {"meadow", [](core::SpriteLibrary& l) { build_season(l, 1); }},
+      {"desert", [](core::SpriteLibrary& l) { build_season(l, 2); }},
+      {"snow", [](core::SpriteLibrary& l) { build_season(l, 3); }},
+      {"autumn forest", [](core::SpriteLibrary& l) { build_season(l, 4); }},
+      {"swamp", [](core::SpriteLibrary& l) { build_season(l, 5); }},
+      {"volcano", [](core::SpriteLibrary& l) { build_season(l, 6); }},
+      {"night castle", [](core::SpriteLibrary& l) { build_season(l, 7); }},
+      {"storm sky", [](core::SpriteLibrary& l) { build_season(l, 8); }},
+  };
+  return steps;
+}
+
+void build_all_sprites(core::SpriteLibrary& lib) {
+  for (const auto& s : sprite_steps()) s.build(lib);
+}
+
+HeroLayout hero_layout() {
+  HeroLayout h;
+  h.leg_back = {-9, 50};
+  h.leg_front = {9, 50};
+  h.torso = {0, 80};
+  h.head = {2, 142};
+  h.hat = {2, 158};
+  h.shoulder_front = {6, 102};
+  h.shoulder_back = {-12, 104};
+  h.hand = {40, 0};
+  h.arm_back_rest_deg = -70;
+  h.height = 176;
+  return h;
+}
+
+const char* equip_kind_name(EquipKind k) {
+  switch (k) {
+    case EquipKind::Hat: return "hat";
+    case EquipKind::Suit: return "suit";
+    case EquipKind::Weapon: return "weapon";
+  }
+  return "hat";
+}
+
+std::string equip_sprite_name(EquipKind k, int n) {
+  return std::string("equip.") + equip_kind_name(k) + "." + std::to_string(n);
+}
+std::string equip_icon_name(EquipKind k, int n) {
+  return std::string("icon.") + equip_kind_name(k) + "." + std::to_string(n);
+}
+
+std::string equip_title(EquipKind k, int n) {
+  static const char* hats[kEquipCount] = {"Beanie",      "Cap",          "Cowboy Hat",  "Chef Hat",
+                                          "Top Hat",     "Party Cone",   "Pirate Hat",  "Feathered Cap",
+                                          "Knight Helm", "Viking Helmet", "Wizard Hat", "Turban",
+                                          "Kabuto",      "Laurel Halo",  "Crown",       "Phoenix Helm"};
+  static const char* suits[kEquipCount] = {"Tunic",         "Vest",          "Sailor Shirt", "Sash Tunic",
+                                           "Leather Armour", "Robe",          "Chain Mail",   "Ninja Gi",
+                                           "Caped Tunic",    "Plate Armour",  "Wizard Robe",  "Samurai Armour",
+                                           "Royal Coat",     "Golden Armour", "Crystal Armour", "Cosmic Suit"};
+  static const char* weapons[kEquipCount] = {"Slingshot", "Boomerang", "Wand",      "Bow",
+                                             "Spear",     "Axe",       "Crossbow",  "Hammer",
+                                             "Staff",     "Trident",   "Rifle",     "Shuriken Launcher",
+                                             "Cannon",    "Blaster",   "Scepter",   "Royal Bazooka"};
+  if (n < 0 || n >= kEquipCount) return "";
+  switch (k) {
+    case EquipKind::Hat: return hats[n];
+    case EquipKind::Suit: return suits[n];
+    case EquipKind::Weapon: return weapons[n];
+  }
+  return "";
+}
+
+}  // namespace assets

@@ -1,0 +1,67 @@
+#include "support/game_harness.h"
+
+#include "app/assets_cache.h"
+#include "app/dump.h"
+
+namespace testing_support {
+
+GameHarness::GameHarness(HarnessOptions o) {
+  auto& shared = app::shared_assets();
+  store_ = platform::SqliteStore::open(o.store_path);
+  ads_ = std::make_unique<platform::LocalAdService>(o.ads);
+  shell_ = std::make_unique<platform::RecordingShell>();
+  renderer_ = std::make_unique<platform::HeadlessRenderer>(shared.sprites);
+  core::EngineServices s;
+  s.sprites = &shared.sprites;
+  s.clips = &shared.clips;
+  s.renderer = renderer_.get();
+  s.store = store_.get();
+  s.ads = ads_.get();
+  s.shell = shell_.get();
+  s.seed = o.seed;
+  engine_ = std::make_unique<core::Engine>(std::move(s));
+  app::register_scenes(*engine_, ctx_);
+  engine_->load_scene(0);
+}
+
+GameHarness::~GameHarness() {
+  engine_.reset();
+  if (store_) store_->close();
+}
+
+void GameHarness::frames(int n) {
+  for (int i = 0; i < n; ++i) engine_->frame(core::kFixedFrameNs);
+}
+
+bool GameHarness::until_game_scene(int max_frames) {
+  for (int i = 0; i < max_frames; ++i) {
+    if (!engine_->pending_load() && engine_->scene().build_index() == 1) return true;
+    frames(1);
+  }
+  return false;
+}
+
+bool GameHarness::tap(const std::string& button) {
+  for (auto& b : app::touchable_buttons(*engine_)) {
+    if (b.name != button) continue;
+    press(b.rect.center());
+    release();
+    return true;
+  }
+  return false;
+}
+
+void GameHarness::press(core::Vec2 c) {
+  engine_->input().queue_press(c);
+  frames(1);
+}
+void GameHarness::move(core::Vec2 c) {
+  engine_->input().queue_move(c);
+  frames(1);
+}
+void GameHarness::release() {
+  engine_->input().queue_release();
+  frames(1);
+}
+
+}  // namespace testing_support

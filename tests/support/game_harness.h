@@ -1,0 +1,53 @@
+#pragma once
+// The real game headless in-process: shared assets, a real SQLite store, the local advert service
+// in a fixed mode, a fixed seed, fixed 1/60 s frames and pointer input like a finger's.
+#include <memory>
+#include <string>
+
+#include "app/scenes.h"
+#include "app/platform/local_ads.h"
+#include "app/platform/sdl_renderer.h"
+#include "app/platform/sdl_shell.h"
+#include "app/platform/sqlite_store.h"
+#include "core/engine.h"
+
+namespace testing_support {
+
+struct HarnessOptions {
+  std::string store_path = ":memory:";
+  uint64_t seed = 1;
+  platform::AdMode ads = platform::AdMode::Finish;
+};
+
+class GameHarness {
+ public:
+  explicit GameHarness(HarnessOptions o = {});
+  ~GameHarness();
+
+  core::Engine& engine() { return *engine_; }
+  core::Scene& scene() { return engine_->scene(); }
+  platform::SqliteStore& store() { return *store_; }
+  platform::LocalAdService& ads() { return *ads_; }
+  platform::RecordingShell& shell() { return *shell_; }
+  app::GameContext& context() { return ctx_; }
+
+  void frames(int n);
+  void seconds(double s) { frames(int(s * 60.0 + 0.5)); }
+  // Runs frames until the game scene is up (false if it never came within the limit).
+  bool until_game_scene(int max_frames = 600);
+  // Press, one frame, release, one frame, at the centre of the button of that name.
+  bool tap(const std::string& button);
+  void press(core::Vec2 canvas);
+  void move(core::Vec2 canvas);
+  void release();
+
+ private:
+  app::GameContext ctx_;
+  std::unique_ptr<platform::SqliteStore> store_;
+  std::unique_ptr<platform::LocalAdService> ads_;
+  std::unique_ptr<platform::RecordingShell> shell_;
+  std::unique_ptr<platform::HeadlessRenderer> renderer_;
+  std::unique_ptr<core::Engine> engine_;
+};
+
+}  // namespace testing_support
