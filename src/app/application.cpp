@@ -183,10 +183,6 @@ void GameApp::pump_events(bool take_input) {
 }
 
 int GameApp::run() {
-  if (opt_.level) {
-    std::fprintf(stderr, "torvanelquix: --level %d: battles are not in this build yet\n", *opt_.level);
-    return 2;
-  }
   std::vector<ScriptCommand> script;
   if (opt_.script) {
     std::ifstream in(*opt_.script);
@@ -204,6 +200,7 @@ int GameApp::run() {
     script = std::move(p.commands);
   }
   if (!open_platform()) return 1;
+  ctx_.start_level = opt_.level;
   register_scenes(*engine_, ctx_);
   engine_->load_scene(0);
 

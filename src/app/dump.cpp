@@ -1,6 +1,11 @@
 #include "app/dump.h"
 
+#include "battle/GENERAL_INFO.h"
+#include "battle/GameController.h"
 #include "core/draw.h"
+#include "core/record.h"
+#include "hero/New_Player_Controller.h"
+#include "rewards/Avances_data.h"
 #include "core/ui.h"
 
 namespace app {
@@ -50,7 +55,12 @@ ordered_json make_dump(core::Engine& engine) {
   }
   d["store"] = store;
   ordered_json live = ordered_json::object();
+  // Stored records, then the two battle managers.
+  if (Avances_data::instance) live["Avances_data"] = core::record_json(*Avances_data::instance);
+  if (GENERAL_INFO::instance) live["GENERAL_INFO"] = core::record_json(*GENERAL_INFO::instance);
   for (auto& e : live_registry()) live[e.name] = e.fields();
+  if (GameController::instance) live["GameController"] = core::record_json(*GameController::instance);
+  if (New_Player_Controller::instance) live["New_Player_Controller"] = core::record_json(*New_Player_Controller::instance);
   d["live"] = live;
 
   ordered_json objects = ordered_json::array();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/assets_cache.h"
+#include "app/battle_scene.h"
 #include "app/ui_kit.h"
 #include "assets/sprites.h"
 #include "core/camera.h"
@@ -19,9 +20,9 @@ using core::Vec2;
 
 namespace {
 
-constexpr float kGroundY = -400.0f;   // the walkable line
-constexpr float kTowerTopY = -200.0f;  // top of the tower wall (its floor rests here)
-constexpr float kTowerX = -760.0f;
+using layout::kGroundY;
+using layout::kTowerX;
+constexpr float kTowerTopY = layout::kTowerFloorY;
 
 GameObject& world_sprite(Scene& s, const std::string& name, std::string_view sprite, Vec2 pos, int layer, int order = 0,
                          GameObject* parent = nullptr) {
@@ -45,8 +46,7 @@ void build_camera(Scene& s, core::Color bg) {
   cam.add_component<core::Camera>().background = bg;
 }
 
-// Sky, far layer, ground and a few props of one season.
-void build_backdrop(Scene& s, int season) {
+void backdrop(Scene& s, int season) {
   std::string k = "bg." + std::to_string(season);
   world_sprite(s, "Sky", k + ".sky", {0, 0}, -100).get_component<core::SpriteRenderer>()->size = {1920, 1080};
   float ground_top = kGroundY + 40.0f;
@@ -54,7 +54,7 @@ void build_backdrop(Scene& s, int season) {
   world_sprite(s, "Ground", k + ".ground", {0, ground_top}, -80);
   // Props stand on the ground; the ones drawn about their centre (clouds, floating rocks) fly.
   const Vec2 ground_spots[] = {{-380, kGroundY + 6}, {420, kGroundY + 4}, {820, kGroundY + 8}};
-  const Vec2 sky_spots[] = {{-330, 330}, {360, 250}, {-620, 420}};
+  const Vec2 sky_spots[] = {{-330, 330}, {360, 250}, {60, 300}};
   for (int i = 0; i < 3; ++i) {
     std::string name = k + ".prop." + std::to_string(i + 1);
     core::SpriteId id = s.engine().sprites().find(name);
@@ -90,7 +90,7 @@ class Bob : public core::Component {  // gentle up-and-down of a title element
 
 void build_loading_scene(Scene& s) {
   build_camera(s, core::Color(80, 150, 210));
-  build_backdrop(s, 1);
+  backdrop(s, 1);
   GameObject& c = ui::canvas(s, "Canvas", 0);
   GameObject& logo = ui::image(s, "Logo", c, "ui.logo", {0.5f, 0.5f}, {0, 110}, {640, 200});
   logo.get_component<core::UiImage>()->preserve_aspect = true;
@@ -109,19 +109,24 @@ void build_loading_scene(Scene& s) {
   tx.txt = caption.ref();
 }
 
-void build_title(Scene& s, GameContext& ctx) {
-  build_camera(s, core::Color(80, 150, 210));
-  build_backdrop(s, 1);
-  // The tower and the hero standing on it.
-  GameObject& tower = world_sprite(s, "Tower", "world.tower", {kTowerX, kTowerTopY}, -10);
-  world_sprite(s, "TowerFloor", "world.tower.floor", {kTowerX, kTowerTopY}, -9);
-  GameObject& hero = s.create("Hero");
-  hero.set_position({kTowerX, kTowerTopY + assets::tower_floor_top()});
-  hero.layer = 0;
-  build_hero_figure(s, hero, 0, 0, 0, 0);
-  (void)tower;
+// Waits for the start-up, then starts the level asked for on the command line.
+class LevelLauncher : public core::Component {
+ public:
+  std::string_view type_name() const override { return "LevelLauncher"; }
+  int level = 1;
+  void start() override {
+    invoke("Launch", 0.3, [this] { start_level(scene(), level); });
+  }
+};
 
-  GameObject& c = ui::canvas(s, "Canvas", 0);
+void build_title(Scene& s, GameContext& ctx) {
+  // The hero stands on the tower while the title shows; the battle's hero takes over in play.
+  GameObject& title_hero = s.create("TitleHero");
+  title_hero.set_position({kTowerX, kTowerTopY + assets::tower_floor_top()});
+  title_hero.set_local_scale(1.15f);
+  build_hero_figure(s, title_hero, 0, 0, 0, 0);
+
+  GameObject& c = ui::canvas(s, "TitleCanvas", 0);
   GameObject& logo = ui::image(s, "Logo", c, "ui.logo", {0.5f, 1.0f}, {0, -150}, {700, 220});
   logo.get_component<core::UiImage>()->preserve_aspect = true;
   logo.add_component<Bob>();
@@ -134,23 +139,12 @@ void build_title(Scene& s, GameContext& ctx) {
     coin.add_component<Spinner>().phase = float(i) * 2.0f;
   }
   ui::text(s, "Version", c, "v" TVQ_VERSION, 18, {1, 0}, {-70, 24}, {120, 28}, core::Align::End);
-
-  GameObject& music = s.create("TitleMusic");
-  auto& mp = music.add_component<MusicPlayer>();
-  mp.clip_name = "music.0";
+  if (ctx.start_level) s.create("LevelLauncher").add_component<LevelLauncher>().level = *ctx.start_level;
 }
 
 }  // namespace
 
-void MusicPlayer::start() {
-  channel_ = std::make_unique<core::AudioChannel>(engine().audio(), "music");
-  channel_->clip = engine().clips().find(clip_name);
-  channel_->loop = true;
-  channel_->set_volume(volume);
-  channel_->play();
-}
-
-MusicPlayer::~MusicPlayer() = default;
+void build_backdrop(Scene& s, int season) { backdrop(s, season); }
 
 GameObject& build_hero_figure(Scene& s, GameObject& parent, int hat, int suit, int weapon, int base_order) {
   assets::HeroLayout L = assets::hero_layout();
@@ -179,6 +173,7 @@ GameObject& build_hero_figure(Scene& s, GameObject& parent, int hat, int suit, i
 void register_scenes(core::Engine& engine, GameContext& context) {
   // The loading scene needs only its own pictures; it is built at once at start-up.
   static const std::vector<std::string> kLoadingSprites = {"ui panels and bars", "title plate", "meadow"};
+  register_battle_templates(engine);
   engine.register_scene(0, "Loading", [] {
     auto steps = sprite_build_steps(kLoadingSprites);
     steps.push_back({"loading screen", [](Scene& s) { build_loading_scene(s); }});
@@ -189,10 +184,12 @@ void register_scenes(core::Engine& engine, GameContext& context) {
     for (auto& st : clip_build_steps()) steps.push_back(std::move(st));
     steps.push_back({"data", [&context](Scene& s) {
                        context.data = load_game_data(data_dir());
+                       context.levels = load_levels(data_dir());
                        context.data_loaded = true;
                        if (core::AdService* ads = s.engine().ads())
                          ads->initialize(context.data.ad_app_id, context.data.ad_test_mode);
                      }});
+    steps.push_back({"battle", [&context](Scene& s) { build_battle(s, context); }});
     steps.push_back({"title", [&context](Scene& s) { build_title(s, context); }});
     return steps;
   });

@@ -2,15 +2,19 @@
 // The scenes as an editor would have built them: scene 0 loads, scene 1 is the game.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/data.h"
+#include "app/level_data.h"
 #include "core/engine.h"
 
 namespace app {
 
 struct GameContext {
   GameData data;
+  LevelTable levels;
   bool data_loaded = false;
+  std::optional<int> start_level;  // --level: start this level once the game is up
 };
 
 void register_scenes(core::Engine& engine, GameContext& context);
@@ -19,17 +23,7 @@ void register_scenes(core::Engine& engine, GameContext& context);
 core::GameObject& build_hero_figure(core::Scene& scene, core::GameObject& parent, int hat, int suit, int weapon,
                                     int base_order);
 
-// A looping music channel for screens that play one track (until the sound controller exists).
-class MusicPlayer : public core::Component {
- public:
-  std::string_view type_name() const override { return "MusicPlayer"; }
-  std::string clip_name;
-  float volume = 0.5f;
-  void start() override;
-  ~MusicPlayer() override;
-
- private:
-  std::unique_ptr<core::AudioChannel> channel_;
-};
+// Sky, far layer, ground and props of one season, in the world behind everything.
+void build_backdrop(core::Scene& scene, int season);
 
 }  // namespace app

@@ -4,6 +4,11 @@
 
 namespace assets {
 
+namespace detail {
+void build_battle_shots(core::SpriteLibrary& lib);  // sprites_battle.cpp
+void build_battle_fx(core::SpriteLibrary& lib);     // sprites_battle_fx.cpp
+}  // namespace detail
+
 const std::vector<SpriteStep>& sprite_steps() {
   using namespace detail;
   // Roughly equal steps (measured): the season backgrounds are the heaviest pictures, so each
@@ -27,6 +32,8 @@ const std::vector<SpriteStep>& sprite_steps() {
       {"volcano", [](core::SpriteLibrary& l) { build_season(l, 6); }},
       {"night castle", [](core::SpriteLibrary& l) { build_season(l, 7); }},
       {"storm sky", [](core::SpriteLibrary& l) { build_season(l, 8); }},
+      {"battle shots and hud", build_battle_shots},
+      {"battle effects", build_battle_fx},
   };
   return steps;
 }

@@ -38,6 +38,22 @@
 //   icon.hat.{0..15}
 //   icon.suit.{0..15}
 //   icon.weapon.{0..15}
+//   shot.{0..15}
+//   fx.impact.{0..15}
+//   fx.ring
+//   fx.spark
+//   fx.debris.{0..3}
+//   fx.smoke
+//   fx.flash
+//   fx.hero_death
+//   fx.super_trail
+//   aim.anchor
+//   aim.finger
+//   aim.dot
+//   aim.dot.lit
+//   ui.banner.headshot
+//   ui.hud.plate
+//   ui.icon.{level,shots,skull,sword}
 //
 // Sizes and units:
 // - ui.* and icon.* are in canvas units: pixels_per_unit = kUiPixelsPerUnit (2), so they stay
@@ -50,8 +66,19 @@
 //   unit at rest), pixels_per_unit = kWorldPixelsPerUnit (1).
 // - bg.k.sky covers the whole 1920x1080 view (drawn small, pixels_per_unit 0.25, smooth when
 //   scaled); bg.k.far is 1920 wide and sits with its bottom on the top of bg.k.ground; bg.k.ground
-//   is 1920x300 world units and its pivot is the top edge centre (the walkable line is 40 units
-//   below the top). Props have their pivot at the foot (bottom centre) except clouds (centre).
+//   is 1920x300 world units and its pivot is the top edge centre (the grass line wavers about
+//   44 units below the top). Props have their pivot at the foot (bottom centre) except clouds (centre).
+// - Battle pictures, world units (kWorldPixelsPerUnit), pivot at the centre unless noted:
+//   shot.N is weapon N's projectile pointing right (+x), 96x64 box, the shot 40-70 long inside;
+//   rotate it by the flight angle. fx.impact.N (128) is its hit burst. fx.ring (128, light,
+//   to tint and scale), fx.spark (44), fx.debris.0..3 (40: rock, earth, splinter, shard),
+//   fx.smoke (104x96), fx.hero_death (208, pivot 4 units below the middle: the cloud centre).
+//   fx.flash (88x64) points right with its pivot at the muzzle, 6 units from the left edge.
+//   fx.super_trail (124x44) points left, pivot at its right end (where the shot is).
+//   aim.anchor (76, ring and dot), aim.finger (52), aim.dot and aim.dot.lit (24, the dot 18).
+// - ui.banner.headshot (224x112 canvas units, centre plate for the text), ui.hud.plate
+//   (56x36, nine-slice, border 14 units a side, translucent), ui.icon.{level,shots,skull,sword}
+//   are canvas-unit icons like the other ui.icon.*.
 // - world.tower: pivot at the top centre of the battlements; world.tower.floor is the
 //   platform laid on them (its pivot goes on that same point); the hero's feet go on
 //   tower_floor_top() above the tower pivot.

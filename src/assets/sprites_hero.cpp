@@ -46,47 +46,42 @@ Shape torso_shape() {
 }
 
 void build_hero_body(core::SpriteLibrary& lib) {
-  {  // head, centre at (48, 48), facing right
+  {  // head, centre at (48, 50), facing right
     Image img(100, 100);
     Canvas c(img, 1, {}, kOut);
     Vec2 hc{48, 50};
-    Shape hair_back = circle(hc + V(-6, -4), 34);
     Shape head = circle(hc, 33);
-    Shape ear = ellipse(hc + V(-10, 4), V(8, 10));
-    c.fill((hair_back | head).grown(kOut), pal::outline);
-    c.fill(hair_back, pal::hair);
-    c.fill(hair_back - hair_back.moved(-3, -6), darken(pal::hair, 0.3f));
+    Shape hair = circle(hc + V(-3, -5), 34);
+    Shape face = ellipse(hc + V(11, 9), V(27, 25)) | circle(hc + V(26, 2), 10);
+    c.fill((hair | head).grown(kOut), pal::outline);
     c.fill(head, pal::skin);
-    c.shade(head, pal::skin, Toon{.shade = 6, .highlight = 5});
-    // hair on top: a fringe falling to the right
-    std::vector<Vec2> fr = {V(14, 40), V(18, 22), V(34, 12), V(56, 12), V(74, 20), V(82, 34), V(78, 38)};
-    add_quad(fr, V(78, 38), V(66, 30), V(58, 34), 6);
-    add_quad(fr, V(58, 34), V(50, 26), V(40, 32), 6);
-    add_quad(fr, V(40, 32), V(30, 30), V(26, 46), 6);
-    Shape fringe = polygon(fr) & hair_back.grown(2);
-    c.fill(fringe.grown(kOut * 0.7f) & head.grown(kOut), pal::outline);
-    c.fill(fringe, pal::hair);
-    c.fill(fringe - fringe.moved(-2, -4), darken(pal::hair, 0.25f));
-    c.fill(ellipse(V(48, 18), V(9, 3.5f)), lighten(pal::hair, 0.35f));
+    c.shade(head, pal::skin, Toon{.shade = 6, .highlight = 0});
+    // hair: everything of the hair circle that is not face, with a fringe flick over the brow
+    Shape fringe = ellipse(hc + V(16, -14), V(18, 8)).rotated(-18, hc + V(16, -14));
+    Shape locks = (hair - face) | (fringe & hair.grown(1));
+    c.fill(locks, pal::hair);
+    c.fill(locks - locks.moved(-3, -5), darken(pal::hair, 0.28f));
+    c.fill(ellipse(hc + V(-4, -30), V(11, 4)).rotated(-10, hc + V(-4, -30)), lighten(pal::hair, 0.35f));
+    c.fill(locks.ring(2.2f) & face.grown(1.1f) & head, pal::outline);
     // ear
-    c.toon(ear, pal::skin, Toon{.outline = 3.5f, .shade = 3, .highlight = 0});
-    c.fill(ellipse(hc + V(-10, 5), V(3, 5)), pal::skin_shade);
+    c.toon(ellipse(hc + V(-11, 8), V(7, 9)), pal::skin, Toon{.outline = 3.2f, .shade = 2.5f, .highlight = 0});
+    c.fill(ellipse(hc + V(-10, 9), V(3, 4.5f)), pal::skin_shade);
     // eyes look right
     for (int i = 0; i < 2; ++i) {
-      Vec2 e = hc + V(i ? 24.0f : 6.0f, 3);
-      c.fill(ellipse(e, V(5, 6.8f)).grown(2.2f), pal::outline);
-      c.fill(ellipse(e, V(5, 6.8f)), pal::eye_white);
-      c.fill(ellipse(e + V(1.8f, 1), V(3.1f, 4.3f)), pal::ink);
-      c.fill(circle(e + V(2.8f, -1.2f), 1.4f), pal::eye_white);
-      c.fill(tapered(e + V(-5, -11), e + V(5, -12.5f), 3.6f, 2.6f), darken(pal::hair, 0.2f));
+      Vec2 e = hc + V(i ? 27.0f : 12.0f, 3);
+      float w = i ? 4.3f : 4.8f;
+      c.fill(ellipse(e, V(w, 6.4f)).grown(1.8f), pal::outline);
+      c.fill(ellipse(e, V(w, 6.4f)), pal::eye_white);
+      c.fill(ellipse(e + V(1.4f, 0.8f), V(w * 0.62f, 4.2f)), pal::ink);
+      c.fill(circle(e + V(2.3f, -1.4f), 1.3f), pal::eye_white);
+      c.fill(tapered(e + V(-4.5f, -10), e + V(4.5f, -11.5f), 3.4f, 2.4f), darken(pal::hair, 0.2f));
     }
-    c.fill(ellipse(hc + V(4, 18), V(5, 3)), Color::hex(0xff9a8a, 200));
-    c.fill(ellipse(hc + V(28, 16), V(4, 2.5f)), Color::hex(0xff9a8a, 200));
+    c.fill(ellipse(hc + V(8, 16), V(4.5f, 2.6f)), Color::hex(0xff9a8a, 190));
     // nose and a smile
-    c.toon(ellipse(hc + V(30, 10), V(5, 4)), pal::skin, Toon{.outline = 2.5f, .shade = 2, .highlight = 0});
+    c.toon(ellipse(hc + V(34, 10), V(4.5f, 4)), pal::skin, Toon{.outline = 2.4f, .shade = 1.5f, .highlight = 0});
     std::vector<Vec2> sm;
-    add_arc(sm, hc + V(18, 14), 8, 30, 150, 8);
-    c.fill(polyline(sm, 3.2f), pal::ink);
+    add_arc(sm, hc + V(22, 13), 7, 35, 145, 8);
+    c.fill(polyline(sm, 3), pal::ink);
     add_sprite(lib, "hero.head", std::move(img), {48 / 100.0f, 50 / 100.0f}, kWorldPixelsPerUnit);
   }
   {  // torso (an undershirt; suits go over it), centre at (40, 40)

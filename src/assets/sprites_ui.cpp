@@ -53,16 +53,13 @@ void coin_face(Canvas& c, Vec2 ctr, float r, float squash) {
   if (squash > 0.35f) {
     Shape ring = ellipse(ctr, rad * 0.72f).ring(r * 0.07f);
     c.fill(ring, pal::gold_dark);
-    Shape st = star(V(0, 0), 5, r * 0.42f, r * 0.19f, r * 0.04f);
-    // squeeze the star with the coin by drawing it on a scaled sub canvas would also squeeze its
-    // outline; an emboss without outline reads fine.
+    // The emboss star is squeezed with the coin; it has no outline, so nothing else distorts.
     std::vector<Vec2> pts;
     for (int i = 0; i < 10; ++i) {
       float a = (-90 + 36.0f * i) * core::kDeg2Rad;
       float rr = i % 2 == 0 ? r * 0.42f : r * 0.19f;
       pts.push_back(ctr + V(std::cos(a) * rr * squash, std::sin(a) * rr));
     }
-    (void)st;
     Shape emb = polygon(pts);
     c.fill(emb.moved(0, r * 0.04f), pal::gold_dark);
     c.fill(emb, pal::gold_light);
@@ -416,8 +413,8 @@ void build_ui_logo(core::SpriteLibrary& lib) {
   }
   for (int i = 0; i < 9; ++i) c.fill(circle(V(300 + i * 75.0f, 56), 5), pal::gold_light);
   Shape crown = rounded_poly({V(530, 40), V(540, -4), V(570, 24), V(600, -16), V(630, 24), V(660, -4), V(670, 40)}, 4);
-  c.toon(crown.moved(0, 14), pal::gold, Toon{.outline = 7});
-  c.toon(circle(V(600, 12), 10), pal::gem_red, Toon{.outline = 4});
+  c.toon(crown.moved(0, 14).scaled(1.7f, V(600, 56)), pal::gold, Toon{.outline = 8});
+  c.toon(circle(V(600, 4), 13), pal::gem_red, Toon{.outline = 5});
   for (int i = 0; i < 3; ++i) {
     Vec2 p = i == 0 ? V(260, 300) : i == 1 ? V(940, 296) : V(1080, 90);
     c.fill(star(p, 4, 22, 6), pal::gold_light);

@@ -346,31 +346,29 @@ void PhysicsWorld::Impl::write_back() {
   }
 }
 
+// Sort and sweep over the tight boxes of fixtures on enabled bodies that are not dynamic: these
+// are few, and querying Box2D's tree from each costs more (its fattened boxes of long edges cover
+// most of it).
 void PhysicsWorld::Impl::find_undynamic_pairs(std::vector<TriggerPair>& out) {
-  struct Query : b2QueryCallback {
-    Collider::Impl* self = nullptr;
-    b2Fixture* fixture = nullptr;
-    std::vector<TriggerPair>* out = nullptr;
-    bool ReportFixture(b2Fixture* g) override {
-      Collider::Impl* other = impl_of(g);
-      if (!other || other == self || g->GetBody() == fixture->GetBody()) return true;
-      if (g->GetBody()->GetType() == b2_dynamicBody) return true;  // Box2D reports those
-      if (other->trigger && other->serial < self->serial) return true;  // found from its side
-      // The tree holds fattened boxes; the tight ones spare most shape tests.
-      if (!b2TestOverlap(fixture->GetAABB(0), g->GetAABB(0))) return true;
-      if (b2TestOverlap(fixture->GetShape(), 0, g->GetShape(), 0, fixture->GetBody()->GetTransform(),
-                        g->GetBody()->GetTransform()))
-        out->push_back(make_pair(*self, *other));
-      return true;
-    }
-  } q;
-  q.out = &out;
+  sweep.clear();
+  bool any_trigger = false;
   for (Collider::Impl* c : colliders) {
-    if (!c->built || !c->trigger || !c->body->IsEnabled() || c->body->GetType() == b2_dynamicBody) continue;
-    q.self = c;
-    for (b2Fixture* f : c->fixtures) {
-      q.fixture = f;
-      world.QueryAABB(&q, f->GetAABB(0));
+    if (!c->built || !c->body->IsEnabled() || c->body->GetType() == b2_dynamicBody) continue;
+    any_trigger = any_trigger || c->trigger;
+    for (b2Fixture* f : c->fixtures) sweep.push_back({f->GetAABB(0), f, c});
+  }
+  if (!any_trigger) return;
+  std::sort(sweep.begin(), sweep.end(),
+            [](const SweepEntry& a, const SweepEntry& b) { return a.box.lowerBound.x < b.box.lowerBound.x; });
+  for (size_t i = 0; i < sweep.size(); ++i) {
+    const SweepEntry& a = sweep[i];
+    for (size_t j = i + 1; j < sweep.size() && sweep[j].box.lowerBound.x <= a.box.upperBound.x; ++j) {
+      const SweepEntry& b = sweep[j];
+      if ((!a.collider->trigger && !b.collider->trigger) || a.collider == b.collider) continue;
+      if (a.fixture->GetBody() == b.fixture->GetBody() || !b2TestOverlap(a.box, b.box)) continue;
+      if (b2TestOverlap(a.fixture->GetShape(), 0, b.fixture->GetShape(), 0, a.fixture->GetBody()->GetTransform(),
+                        b.fixture->GetBody()->GetTransform()))
+        out.push_back(make_pair(*a.collider, *b.collider));
     }
   }
 }

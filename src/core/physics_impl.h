@@ -75,6 +75,12 @@ struct PhysicsWorld::Impl {
   uint64_t attach_epoch = 1;      // bumped when a rigidbody comes or goes
   std::vector<TriggerPair> pairs;  // overlapping after the last step
   std::vector<TriggerPair> current;
+  struct SweepEntry {
+    b2AABB box;
+    b2Fixture* fixture;
+    Collider::Impl* collider;
+  };
+  std::vector<SweepEntry> sweep;
   bool stepping = false;
   std::shared_ptr<char> alive = std::make_shared<char>(0);  // hooks may tear the scene down
 

@@ -6,6 +6,7 @@
 #include "core/engine.h"
 #include "core/log.h"
 #include "core/physics.h"
+#include "core/physics_impl.h"
 #include "core/renderable.h"
 
 namespace core {
@@ -133,6 +134,8 @@ void Scene::run_destruction() {
     }
   }
   if (!any_destroyed_) return;
+  // Partners of colliders about to go get their exits while both sides still exist.
+  physics_->impl().flush_exits();
   any_destroyed_ = false;
   // Cleanup hooks first, while every doomed object still exists.
   for (auto& o : objects_)

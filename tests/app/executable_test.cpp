@@ -71,7 +71,7 @@ TEST(Executable, HeadlessScriptWaitsThroughLoadingTakesAScreenshotAndDumps) {
   EXPECT_NEAR(j["time"].get<double>(), j["frame"].get<double>() / 60.0, 1e-3);
   EXPECT_EQ(j["time_scale"], 1.0);
   bool hero = false;
-  for (auto& o : j["objects"]) hero |= o["name"] == "Hero";
+  for (auto& o : j["objects"]) hero |= o["name"] == "TitleHero";
   EXPECT_TRUE(hero);
   ASSERT_TRUE(j["sounds"].is_array());
   ASSERT_FALSE(j["sounds"].empty());
@@ -110,7 +110,6 @@ TEST(Executable, CommandLine) {
       {"--level 0", 2, "--level takes a level from 1 to 160"},
       {"--level 161", 2, "--level takes a level from 1 to 160"},
       {"--ads maybe", 2, "--ads takes finish, skip or fail"},
-      {"--headless --level 3", 2, "--level 3"},
   };
   for (const auto& c : cases) {
     RunResult r = run(c.args);
@@ -123,6 +122,25 @@ TEST(Executable, CommandLine) {
   for (const char* flag : {"--headless", "--seed", "--save", "--level", "--script", "--ads", "--debug-keys",
                            "--fullscreen", "--mute", "--version"})
     EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
+}
+
+TEST(Executable, LevelFlagStartsThatLevel) {
+  TempDir d;
+  std::string dump = d.file("dump.json");
+  std::string script = d.file("s.txt", "wait 2\npress 700 420\nmove 560 520\nrelease\nwait 0.1\ndump " + dump + "\n");
+  RunResult r = run("--headless --level 7 --script " + script);
+  ASSERT_EQ(r.code, 0) << r.out;
+  auto j = read_json(dump);
+  auto& gc = j["live"]["GameController"];
+  EXPECT_EQ(gc["level"], 7);
+  EXPECT_EQ(gc["level_actual"], 7);
+  EXPECT_EQ(gc["GAMESTART"], true);
+  EXPECT_EQ(gc["shoots_x_play"], 1);
+  EXPECT_EQ(j["live"]["New_Player_Controller"]["states"], 0);
+  bool shot = false;
+  for (auto& o : j["objects"]) shot |= o["tag"] == "shoot_player";
+  EXPECT_TRUE(shot);
+  EXPECT_TRUE(j["store"].empty());  // a fresh temporary store, never the player's
 }
 
 TEST(Executable, ScriptErrorsNameTheirLine) {

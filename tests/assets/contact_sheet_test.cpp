@@ -84,6 +84,27 @@ void draw_sprite(Image& dst, const Sprite& s, Vec2 at, float scale, float deg = 
     }
 }
 
+// Draws a nine-slice sprite into the destination rectangle (pixels); the corners keep their size
+// times `corner` destination pixels per sprite pixel.
+void draw_sliced(Image& dst, const Sprite& s, core::Rect r, float corner) {
+  const Image& src = s.image;
+  float l = s.border[0] * corner, t = s.border[1] * corner, rr = s.border[2] * corner, b = s.border[3] * corner;
+  auto map = [](float d, float size, float b0, float b1, float src_size, float s0, float s1, float k) {
+    if (d < b0) return d / k;
+    if (d > size - b1) return src_size - (size - d) / k;
+    float f = (d - b0) / std::max(1.0f, size - b0 - b1);
+    return s0 + f * (src_size - s0 - s1);
+  };
+  for (int y = int(r.y); y < int(r.y + r.h); ++y)
+    for (int x = int(r.x); x < int(r.x + r.w); ++x) {
+      if (x < 0 || y < 0 || x >= dst.width || y >= dst.height) continue;
+      float u = map(x + 0.5f - r.x, r.w, l, rr, float(src.width), float(s.border[0]), float(s.border[2]), corner);
+      float v = map(y + 0.5f - r.y, r.h, t, b, float(src.height), float(s.border[1]), float(s.border[3]), corner);
+      Color col = sample(src, u, v);
+      if (col.a) assets::blend_over(dst.at(x, y), col, 1.0f);
+    }
+}
+
 struct Sheet {
   const core::SpriteLibrary& lib;
   std::string dir;
@@ -152,6 +173,8 @@ TEST(ContactSheet, WritesSheetsWhenAsked) {
     sheet.grid(g, names, cell, cols);
   }
 
+  sheet.grid("logo", {"ui.logo"}, 1220, 1);
+
   // The hero in every outfit: hat n, suit n, weapon n.
   {
     Image img = backdrop(8 * 180, 2 * 260);
@@ -187,6 +210,65 @@ TEST(ContactSheet, WritesSheetsWhenAsked) {
     ui("ui.icon.coin", {60, 50}, 0.35f);
     ui("ui.icon.heart", {120, 50}, 0.35f);
     write_ppm(img, sheet.dir + "/scene_" + std::to_string(k) + ".ppm");
+
+    // The same scene mid-battle: a shot in flight with its trail, a hit, the aim gesture and
+    // the HUD plates, all at the sizes the game shows them.
+    Vec2 hand = tower + Vec2{0, assets::tower_floor_top()} + Vec2{40, 110};
+    for (int i = 0; i < 4; ++i) {  // the arc a shot of weapon k+1 travels
+      float t = 0.22f + 0.2f * i;
+      Vec2 w = hand + Vec2{t * 1100, t * 520 - t * t * 700};
+      float deg = std::atan2(520 - 2 * t * 700, 1100.0f) / core::kDeg2Rad;
+      if (i == 3) put("fx.super_trail", w, deg);
+      put("shot." + std::to_string((k + 1 + i * 4) % 16), w, deg);
+    }
+    put("fx.flash", hand + Vec2{30, 14}, 28);
+    put("fx.impact." + std::to_string(k + 1), {620, 40});
+    put("fx.ring", {380, -120});
+    put("fx.smoke", {460, -160});
+    put("fx.spark", {520, -100});
+    for (int i = 0; i < 4; ++i) put("fx.debris." + std::to_string(i), {560 + i * 40.0f, -60 - i * 14.0f}, i * 40.0f);
+    Vec2 anchor{-250, -120};
+    put("aim.anchor", anchor);
+    put("aim.finger", anchor + Vec2{-130, -60});
+    for (int i = 0; i < 5; ++i) put(i < 3 ? "aim.dot.lit" : "aim.dot", anchor + Vec2{-26.0f * (i + 1), -12.0f * (i + 1)} + Vec2{0, 60});
+    put("fx.hero_death", {160, 160});
+    const char* hud[] = {"ui.icon.level", "ui.icon.shots", "ui.icon.skull", "ui.icon.sword"};
+    for (int i = 0; i < 4; ++i) {
+      core::Rect r{200.0f + i * 180, 16, 150, 52};
+      draw_sliced(img, lib.get(lib.find("ui.hud.plate")), r, 0.5f);
+      ui(hud[i], {r.x + 28, r.y + 26}, 0.34f);
+    }
+    ui("ui.banner.headshot", {900, 250});
+    write_ppm(img, sheet.dir + "/battle_" + std::to_string(k) + ".ppm");
+  }
+
+  // Every shot and every hit over a strip of each season at the size the game shows them.
+  {
+    Image shots(1280, 8 * 100), hits(1280, 8 * 100);
+    for (int k = 1; k <= 8; ++k) {
+      Image bg(1280, 720, Color(40, 44, 60));
+      auto px = [](Vec2 w) { return Vec2{(w.x + 960) / 1.5f, (540 - w.y) / 1.5f}; };
+      auto put_bg = [&](const std::string& n, Vec2 w) {
+        const Sprite& s = lib.get(lib.find(n));
+        draw_sprite(bg, s, px(w), 1.0f / (s.pixels_per_unit * 1.5f));
+      };
+      std::string p = "bg." + std::to_string(k) + ".";
+      put_bg(p + "sky", {0, 0});
+      put_bg(p + "far", {0, -240});
+      put_bg(p + "ground", {0, -240});
+      for (int half = 0; half < 2; ++half) {
+        Image& out = half ? hits : shots;
+        int src_y = half ? 470 : 330;  // hits also over the ground, shots over the far hills
+        for (int y = 0; y < 100; ++y)
+          for (int x = 0; x < 1280; ++x) out.at(x, (k - 1) * 100 + y) = bg.at(x, src_y + y);
+        for (int n = 0; n < 16; ++n) {
+          const Sprite& s = lib.get(lib.find((half ? "fx.impact." : "shot.") + std::to_string(n)));
+          draw_sprite(out, s, {40.0f + n * 80, (k - 1) * 100 + 50.0f}, 1.0f / 1.5f, half ? 0.0f : 20.0f);
+        }
+      }
+    }
+    write_ppm(shots, sheet.dir + "/battle_shots.ppm");
+    write_ppm(hits, sheet.dir + "/battle_hits.ppm");
   }
 }
 

@@ -1,6 +1,7 @@
 #include "support/game_harness.h"
 
 #include "app/assets_cache.h"
+#include "app/battle_scene.h"
 #include "app/dump.h"
 
 namespace testing_support {
@@ -39,6 +40,13 @@ bool GameHarness::until_game_scene(int max_frames) {
     frames(1);
   }
   return false;
+}
+
+void GameHarness::start_battle(int level) {
+  until_game_scene();
+  frames(2);
+  app::start_level(scene(), level);
+  frames(1);
 }
 
 bool GameHarness::tap(const std::string& button) {

@@ -35,6 +35,10 @@ class GameHarness {
   void seconds(double s) { frames(int(s * 60.0 + 0.5)); }
   // Runs frames until the game scene is up (false if it never came within the limit).
   bool until_game_scene(int max_frames = 600);
+  // The game scene up, then level N begun as the play action begins it.
+  void start_battle(int level);
+  // Canvas point of a world point through the camera at rest.
+  static core::Vec2 canvas_of(core::Vec2 world) { return {(world.x + 960.0f) / 1.5f, (540.0f - world.y) / 1.5f}; }
   // Press, one frame, release, one frame, at the centre of the button of that name.
   bool tap(const std::string& button);
   void press(core::Vec2 canvas);

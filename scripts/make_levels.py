@@ -1,0 +1,257 @@
+#!/usr/bin/env python3
+"""Writes data/levels.json: every per-level value of the game, one entry per level 0..160.
+
+Run from anywhere: python3 scripts/make_levels.py  (standard library only, deterministic).
+
+The curve: eight seasons of twenty levels. Within a season difficulty climbs from its first
+level to its boss at level 20; the next season starts a little below where the last one ended,
+so a new season feels like a breather before it climbs higher. Level 1 teaches: four soldiers,
+two at a time, slow throws and a generous par.
+"""
+
+import json
+import math
+import os
+
+LEVELS = 160
+SEASON = 20
+SEASONS = LEVELS // SEASON
+
+# Held off until the boss/mini-boss/gifts/bonus/waves behaviour lands (enemy shields too): a mark
+# whose behaviour is missing would leave its level unplayable. Their planned levels and every
+# value they use are already filled in below, so landing one is a matter of setting it True here.
+LANDED = {
+    "boss": False,
+    "mini_boss": False,
+    "skill_gift": False,
+    "bonus": False,
+    "waves": False,
+    "enemy_shields": False,
+}
+
+# Difficulty gained per season; a season climbs by 1.0 over its twenty levels, so each new
+# season opens 0.15 below the boss level that closed the one before.
+SEASON_STEP = 0.85
+D_MAX = (SEASONS - 1) * SEASON_STEP + 1.0
+
+
+def season_of(n):
+    """Season 1..8 of level n (level 0 counts as season 1)."""
+    return max(0, n - 1) // SEASON + 1
+
+
+def place_in_season(n):
+    """0 for the first level of a season, 19 for its boss level."""
+    return max(0, n - 1) % SEASON
+
+
+def hardness(n):
+    """0 at level 1, 1 at level 160, with the seasonal saw-tooth."""
+    d = (season_of(n) - 1) * SEASON_STEP + place_in_season(n) / (SEASON - 1)
+    return d / D_MAX
+
+
+def progress(n):
+    """0 at level 1, 1 at level 160, steady: coins follow this, not the saw-tooth."""
+    return (max(1, n) - 1) / (LEVELS - 1)
+
+
+def is_boss_level(n):
+    return n >= 1 and n % SEASON == 0
+
+
+def is_mini_boss_level(n):
+    return n >= 1 and n % SEASON == SEASON // 2
+
+
+def round_to(x, step):
+    return int(math.floor(x / step + 0.5)) * step
+
+
+def whole(x):
+    return int(math.floor(x + 0.5))
+
+
+def planned_waves(n):
+    # Birds, spiders and tanks join once the first lessons are over.
+    return n >= 6
+
+
+def planned_gift(n):
+    # A stat gift on the fifth and fifteenth level of every season.
+    return place_in_season(n) in (4, 14)
+
+
+def planned_bonus(n):
+    # One coin-catching mini game per season, away from gifts and bosses.
+    return n >= 1 and place_in_season(n) == 11
+
+
+def planned_shields(n):
+    # Enemy shields from the second season on.
+    return n > SEASON
+
+
+# Levels after which the rating panel may be offered (until the player has rated).
+RATE_LEVELS = {4, 9, 16, 24, 33, 45, 60, 80, 105, 135}
+
+
+def level_entry(n):
+    t = hardness(n)
+    p = progress(n)
+    boss = is_boss_level(n)
+    mini = is_mini_boss_level(n)
+    s = season_of(n)
+
+    # Foot soldiers.
+    # Kills climb in whole steps: each season opens 3 above the last one's opening and climbs by
+    # 4 (season 1) to 6 (season 8), so every opening needs at least one kill fewer than the boss
+    # level before it.
+    kills = 4 + 3 * (s - 1) + whole(place_in_season(n) * (4 + 2 * (s - 1) / (SEASONS - 1)) / (SEASON - 1))
+    enemy_life = round_to(60 + 420 * t ** 1.15, 5)  # shown over "/500"
+    enemy_magic = whole(16 + 304 * t ** 1.2)
+    alive = min(6, max(2, whole(2 + 4 * t ** 0.7)), kills)
+    pace = round(6.0 - 3.5 * t ** 0.8, 2)
+    attack_min = whole(7 - 5 * t)
+    attack_max = attack_min + max(2, whole(5 - 3 * t))
+
+    # Waves of birds, spiders and tanks.
+    waves = 1 + whole(4 * t)
+    birds_bound = 2 + whole(3 * t)
+    wave_pace = round(12.0 - 6.0 * t, 1)
+
+    # Par: about the shots a fair player needs, with slack that shrinks as levels go on; waves and
+    # the boss fight add their own share (planned, so the par stays right when they land).
+    shots_per_kill = 1.3 + 0.9 * t
+    slack = 1.6 - 0.4 * t
+    par = kills * shots_per_kill * slack
+    if planned_waves(n):
+        par += waves * 2
+    if boss:
+        par += 12
+    elif mini:
+        par += 8
+    par = max(1, math.ceil(par))
+
+    # Coins: a first excellent win pays 6 x the unit; a revive costs about one ordinary level's
+    # first excellent win, a little more on boss levels, where a revive matters most.
+    unit = 10 + 40 * p
+    if boss:
+        unit *= 2
+    elif mini:
+        unit *= 1.5
+    revive = 30 + 220 * p
+    if boss or mini:
+        revive *= 1.25
+    ad_coins = 20 + 60 * p
+    if boss:
+        ad_coins *= 2
+    elif mini:
+        ad_coins *= 1.5
+
+    # Boss and mini-boss: the life on the field; the boss falls to its weak points, its life
+    # only has to stay above 1, the mini-boss is fought down through it.
+    if boss:
+        boss_life = 2000.0 * s
+    elif mini:
+        boss_life = 600.0 * (1 + 1.05 * (s - 1))
+    else:
+        boss_life = 0.0
+
+    return {
+        "level": n,
+        "GameController": {
+            "Cost_Revive": round_to(revive, 5),
+            "GiftCoinsPassLevel": whole(unit),
+            "LifeEnemyForNextLevel": enemy_life,
+            "EnemyMagiaForNextLevel": enemy_magic,
+            "PointsForNextLevel": kills,
+            "LifeBossForLevels": round(boss_life, 1),
+            "Bosses": "Boss_%d" % s if boss else "",
+            "ActivateBoss": boss and LANDED["boss"],
+            "ActivateMiniBoss": mini and LANDED["mini_boss"],
+            "MiniBosses": "MiniBoss_%d" % s if mini else "",
+            "GetLevelBonnus": planned_bonus(n) and LANDED["bonus"],
+            "Victory": True,
+            "disparos": par,
+            "coin_ads": round_to(ad_coins, 5),
+        },
+        "NewEnemysController": {
+            "active_new_enemys": planned_waves(n) and LANDED["waves"],
+            "velocityTank": round(80 + 120 * t, 1),
+            "life_basic_enemy": round_to(40 + 260 * t ** 1.1, 5),
+            "life_tank_enemy": round_to(150 + 1050 * t ** 1.1, 5),
+            "ataque_basic": whole(10 + 90 * t),
+            "ataque_pro": whole(25 + 175 * t),
+            "max_waves_for_level": waves,
+            "max_count_enemy": birds_bound,
+            "time_to_call": wave_pace,
+            "ActiveSkills": planned_shields(n) and LANDED["enemy_shields"],
+        },
+        "Intanciate_grid": {
+            "max": alive,
+            "time_to_call_enemy": pace,
+            "min_toattack": attack_min,
+            "max_toattack": attack_max,
+        },
+        "ui_miniboss": {
+            # Boss stones and spikes; the mini-boss's do half.
+            "list_damage_for_level": whole(8 + 52 * t),
+        },
+        "Avances_data": {
+            "GetGifSkill": planned_gift(n) and LANDED["skill_gift"],
+            "GETADS": False,
+            "GETCOIN_LEVEL": False,
+            "GETRATEGAME": n in RATE_LEVELS,
+        },
+        "BACKGROUND_CHANGE": {
+            # Every level sets its season's picture, so jumping back to an earlier season on the
+            # map never leaves a later season's background behind.
+            "backgrounds": "bg.%d" % s,
+            "change": True,
+        },
+        "lc_data": {
+            # The first-run progress: only the start entry is passed, which opens level 1.
+            "Ya_Lo_Pase": n == 0,
+            "barra_scaler": 0.0,
+            "starts": 0,
+        },
+    }
+
+
+def start_entry():
+    # Entry 0 is no playable level; it repeats level 1's values so a stray level 0 still plays.
+    e = level_entry(1)
+    e["level"] = 0
+    e["GameController"]["GetLevelBonnus"] = False
+    e["Avances_data"]["GetGifSkill"] = False
+    e["Avances_data"]["GETRATEGAME"] = False
+    e["lc_data"]["Ya_Lo_Pase"] = True
+    return e
+
+
+def render(entries):
+    # One class per line keeps diffs of the curve readable.
+    lines = ["["]
+    for i, e in enumerate(entries):
+        parts = ['  {"level": %d' % e["level"]]
+        for key, value in e.items():
+            if key == "level":
+                continue
+            parts.append('   "%s": %s' % (key, json.dumps(value, separators=(", ", ": "))))
+        lines.append(",\n".join(parts) + ("}," if i + 1 < len(entries) else "}"))
+    lines.append("]")
+    return "\n".join(lines) + "\n"
+
+
+def main():
+    entries = [start_entry()] + [level_entry(n) for n in range(1, LEVELS + 1)]
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    path = os.path.join(root, "data", "levels.json")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(render(entries))
+    print("wrote %s (%d entries)" % (path, len(entries)))
+
+
+if __name__ == "__main__":
+    main()

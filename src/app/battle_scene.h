@@ -1,0 +1,24 @@
+#pragma once
+// The battle as an editor would have laid it out in the game scene: the managers in their
+// creation order, the world (tower, hero, markers), the battle screen and the templates.
+#include <optional>
+
+#include "app/scenes.h"
+#include "core/engine.h"
+
+namespace app {
+
+// World layout the battle's fixed numbers assume.
+namespace layout {
+inline constexpr float kGroundY = -400.0f;    // the walkable line
+inline constexpr float kTowerX = -760.0f;     // the hero stands here
+inline constexpr float kTowerFloorY = -200.0f;  // top of the tower: its floor rests here
+}  // namespace layout
+
+void register_battle_templates(core::Engine& engine);
+void build_battle(core::Scene& scene, GameContext& ctx);
+
+// Starts level N as the play action does (the testing aid behind --level).
+void start_level(core::Scene& scene, int level);
+
+}  // namespace app

@@ -1,0 +1,90 @@
+#pragma once
+// The numbers that decide a fight: the hero's totals built from base values, equipment and stat
+// skills, the shop's preview bonuses, and the enemy statistics of the current level.
+#include <string>
+
+#include "core/object.h"
+
+class UIANIMATION;
+
+class GENERAL_INFO : public core::Component {
+ public:
+  std::string_view type_name() const override { return "GENERAL_INFO"; }
+
+  UIANIMATION* ui_anim = nullptr;
+  static GENERAL_INFO* instance;
+  int real_life = 0;
+  int real_coins = 0;
+  int real_magia = 0;
+  int life_generic = 0;
+  int magic_generic = 0;
+  int _life_ropa = 0;
+  int _magic_ropa = 0;
+  int _life_arma = 0;
+  int _life_hat = 0;
+  int _magic_hat = 0;
+  int _magic_arma = 0;
+  int _Add_life_Skill = 0;
+  int _Add_magic_Skill = 0;
+  float _multiply_damage = 1;  // neutral until double damage runs
+  int _false_life_hat = 0;
+  int _false_magia_hat = 0;
+  int _false_life_ropa = 0;
+  int _false_magia_ropa = 0;
+  int _false_life_arma = 0;
+  int _false_magia_arma = 0;
+  int count_shoot = 1;
+  int Evasion = 0;
+  int enemy_life = 0;
+  int enemy_magia = 0;
+  int enemy_magia_random = 0;
+  int enemy_magia_final = 0;
+
+  void awake() override;
+  void start() override;
+  ~GENERAL_INFO() override;
+
+  void SetLifeAndMagic_Real();
+  void SetOnlyMagicReal();
+  void SetLifeAndMagic_False();
+  void UpdateStatsEnemy();
+  void Calculate_a_RandomDamage();
+  void UpdatestatsPlayer();
+
+  // The stored record "generalinfo".
+  template <class V>
+  void fields(V& v) {
+    v.ref("ui_anim");
+    v("real_life", real_life);
+    v("real_coins", real_coins);
+    v("real_magia", real_magia);
+    v("life_generic", life_generic);
+    v("magic_generic", magic_generic);
+    v("_life_ropa", _life_ropa);
+    v("_magic_ropa", _magic_ropa);
+    v("_life_arma", _life_arma);
+    v("_life_hat", _life_hat);
+    v("_magic_hat", _magic_hat);
+    v("_magic_arma", _magic_arma);
+    v("_Add_life_Skill", _Add_life_Skill);
+    v("_Add_magic_Skill", _Add_magic_Skill);
+    v("_multiply_damage", _multiply_damage);
+    v("_false_life_hat", _false_life_hat);
+    v("_false_magia_hat", _false_magia_hat);
+    v("_false_life_ropa", _false_life_ropa);
+    v("_false_magia_ropa", _false_magia_ropa);
+    v("_false_life_arma", _false_life_arma);
+    v("_false_magia_arma", _false_magia_arma);
+    v("count_shoot", count_shoot);
+    v("Evasion", Evasion);
+    v("enemy_life", enemy_life);
+    v("enemy_magia", enemy_magia);
+    v("enemy_magia_random", enemy_magia_random);
+    v("enemy_magia_final", enemy_magia_final);
+  }
+
+ private:
+  // Magic terms are summed as whole numbers, then scaled and cut toward zero.
+  int scaled_magic(int sum) const { return static_cast<int>(_multiply_damage * static_cast<float>(sum)); }
+  void hand_totals_to_hero();
+};

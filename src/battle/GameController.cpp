@@ -1,0 +1,310 @@
+#include "battle/GameController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "audio/SOUND_CONTROLLER.h"
+#include "battle/GENERAL_INFO.h"
+#include "bosses/BOSSCONTROL_2020.h"
+#include "bosses/Boss_Damage_Control.h"
+#include "bosses/MiniBoss_control.h"
+#include "core/engine.h"
+#include "core/tween.h"
+#include "enemies/Intanciate_grid.h"
+#include "enemies/NewEnemysController.h"
+#include "hero/New_Player_Controller.h"
+#include "levelmap/BACKGROUND_CHANGE.h"
+#include "minigame/PRELOAD_SCENE_MINI.h"
+#include "missions/MisionComponets.h"
+#include "rewards/Avances_data.h"
+#include "rewards/Ruleta_Controller.h"
+#include "save/ManagerSave.h"
+#include "screens/Botones.h"
+#include "screens/TUTORIAL_CONTROLLER.h"
+#include "screens/UIANIMATION.h"
+
+GameController* GameController::instance = nullptr;
+
+namespace {
+void show(core::UiText* t, const std::string& s) {
+  if (t) t->text = s;
+}
+template <class T>
+T at(const std::vector<T>& v, int i, T fallback = T()) {
+  return i >= 0 && size_t(i) < v.size() ? v[size_t(i)] : fallback;
+}
+}  // namespace
+
+void GameController::awake() { instance = this; }
+
+GameController::~GameController() {
+  if (instance == this) instance = nullptr;
+}
+
+// ---- level flow ----
+
+void GameController::IniciarNextLevel() {
+  TUTORIAL_CONTROLLER::instance->MoveTower();
+  MisionComponets::instance->DesAvisar();
+  ResetShoots();
+  BOSSDEATH_ENDGAME = false;
+  Intanciate_grid::instance->DesactivateBooleans();
+  NewEnemysController::instance->NewActives = 0;
+  NewEnemysController::instance->waves_releazed = 0;
+  NewEnemysController::instance->InitializeAttacks();
+  CostReviveInit();
+  New_Player_Controller::instance->InitializeComponentsPlayer();
+  SOUND_CONTROLLER::instance->ActivateSonido("open_level", 1.0f);
+  UI_INFO_LEVELPASS();
+  level_actual = level;
+  bool gift = at(Avances_data::instance->GetGifSkill, level);
+  bool bonus = at(GetLevelBonnus, level);
+  if (!gift && !bonus) {
+    UIANIMATION::instance->VictoryClose();
+    invoke("activatePlayerAgain", 0.5, [this] { activatePlayerAgain(); });
+    Intanciate_grid::instance->enemy_activados = 0;
+    BACKGROUND_CHANGE::instance->NEXT_BACKGROUND();
+    GENERAL_INFO::instance->UpdateStatsEnemy();
+    enemy_deaths = 0;
+    Intanciate_grid::instance->Intance_in_grid();
+  } else if (gift) {
+    UIANIMATION::instance->VictoryClose();
+    invoke("Activate_Skill_Gift", 0.5, [this] { Activate_Skill_Gift(); });
+    Avances_data::instance->GetGifSkill[size_t(level)] = false;
+    ManagerSave::instance->SaveData("avances");
+  } else {
+    SOUND_CONTROLLER::instance->ChangedMusicInScenes(5);
+    preload_mini->LoadLevel(1);
+  }
+}
+
+void GameController::UI_INFO_LEVELPASS() {
+  Intanciate_grid::instance->enemy_activados = 0;
+  if (BARRALEVEL) BARRALEVEL->game_object().set_local_scale(core::Vec2{0, 1});
+  show(level_txt, std::to_string(level));
+  BACKGROUND_CHANGE::instance->NEXT_BACKGROUND();
+}
+
+void GameController::ActualizarKills(int death, bool New) {
+  if (!New) enemy_deaths += death;
+  ActualizarBarraLevel();
+  int need = at(PointsForNextLevel, level, 1);
+  if (enemy_deaths < need) return;
+  bool boss = at(ActivateBoss, level), mini = at(ActivateMiniBoss, level);
+  if (!boss && !mini) {
+    PasarAlSiguienteNivel();
+  } else if (boss) {
+    if (!Boss_Active) {
+      Intanciate_grid::instance->cancel_invokes();
+      AparecerBoss();
+    }
+  } else if (!Boss_Active && !BOSSDEATH_ENDGAME) {
+    Intanciate_grid::instance->cancel_invokes();
+    lifebosstemporal = at(LifeBossForLevels, level);
+    core::Vec2 p = posMini ? posMini->position() : core::Vec2{};
+    core::GameObject& m = scene().spawn(at(MiniBosses, level), p);
+    m.set_active(true);
+    if (auto* mc = m.get_component<MiniBoss_control>()) {
+      mc->Clone = true;
+      if (std::find(mini_second_time_.begin(), mini_second_time_.end(), at(MiniBosses, level)) != mini_second_time_.end())
+        mc->secondtime = 1;
+    }
+    Boss_Active = true;
+    miniclone = m.ref();
+  }
+}
+
+void GameController::ActualizarBarraLevel() {
+  int need = at(PointsForNextLevel, level, 1);
+  normalizeBarralevel = std::clamp(need > 0 ? float(enemy_deaths) / float(need) : 1.0f, 0.0f, 1.0f);
+  if (BARRALEVEL) BARRALEVEL->game_object().set_local_scale(core::Vec2{normalizeBarralevel, 1});
+}
+
+void GameController::AparecerBoss() {
+  Boss_Active = true;
+  BOSSCONTROL_2020::instance->valor_State = level;
+  boss_timer = 0;
+  lifebosstemporal = at(LifeBossForLevels, level);
+  core::Vec2 p = posBoss ? posBoss->position() : core::Vec2{};
+  core::GameObject& b = scene().spawn(at(Bosses, level), p);
+  bossclone = b.ref();
+  if (auto* d = b.get_component<Boss_Damage_Control>()) d->clone = true;
+  BossAniClone = b.get_component<core::Animator>();
+  b.set_active(true);
+  BOSSCONTROL_2020::instance->AnimationStart();
+}
+
+void GameController::ActualizarVidaBoss(int daño) {
+  lifebosstemporal -= float(daño);
+  bool mini = at(ActivateMiniBoss, level);
+  if (!mini) BOSSCONTROL_2020::instance->ResivoDaño();
+  if (at(LifeBossForLevels, level) < 1.0f && at(ActivateBoss, level)) {
+    BOSSDEATH_ENDGAME = true;
+    if (!mini) BOSSCONTROL_2020::instance->Death();
+    return;
+  }
+  if (lifebosstemporal < 1.0f && mini) {
+    SOUND_CONTROLLER::instance->ActivateSonido("death_sound", 1.0f);
+    Botones::instance->CambiarCancionDesdeOtroScript(1);
+    BOSSDEATH_ENDGAME = true;
+    Boss_Active = false;
+    // The level's template remembers that its mini-boss was met once.
+    mini_second_time_.push_back(at(MiniBosses, level));
+    core::Vec2 p = miniclone ? miniclone->position() : core::Vec2{};
+    scene().spawn(MINIEXPLOSION, p);
+    scene().spawn(DESTROYPLAYER, p);
+    if (miniclone)
+      if (auto* mc = miniclone->get_component<MiniBoss_control>()) mc->End();
+    PasarAlSiguienteNivel();
+  }
+}
+
+void GameController::PasarAlSiguienteNivel() {
+  BOSSDEATH_ENDGAME = true;
+  CamaraLenta();
+  SOUND_CONTROLLER::instance->ActivateSonido("ganando", 1.0f);
+  if (at(Victory, level)) {
+    New_Player_Controller::instance->states = 10;
+    start_sequence(Victory_Scene(level));
+    Intanciate_grid::instance->cancel_invokes();
+  }
+}
+
+void GameController::ActualizarLevelAfterBoss() {
+  Boss_Active = false;
+  BACKGROUND_CHANGE::instance->NEXT_BACKGROUND();
+  enemy_deaths = 0;
+}
+
+void GameController::CamaraLenta() {
+  engine().clock().time_scale = 0.5f;
+  invoke("CamaraNormal", 0.5, [this] { CamaraNormal(); });
+}
+
+void GameController::CamaraNormal() { engine().clock().time_scale = 1.0f; }
+
+void GameController::Activate_Skill_Gift() {
+  skill_true = true;
+  Ruleta_Controller::instance->SetRandomSkill();
+  if (GiftSkill) GiftSkill->set_active(true);
+}
+
+void GameController::reclamagift_and_init_level() {
+  skill_true = false;
+  NewEnemysController::instance->InitializeAttacks();
+  New_Player_Controller::instance->states = 0;
+  Intanciate_grid::instance->enemy_activados = 0;
+  Intanciate_grid::instance->Intance_in_grid();
+  BACKGROUND_CHANGE::instance->NEXT_BACKGROUND();
+  GENERAL_INFO::instance->UpdateStatsEnemy();
+  enemy_deaths = 0;
+}
+
+void GameController::activatePlayerAgain() { New_Player_Controller::instance->states = 0; }
+
+void GameController::ENDGAMEPLAY() { GAMESTART = false; }
+
+void GameController::BossKillPlayer() {
+  if (!Boss_Active) return;
+  BOSSCONTROL_2020::instance->Death_player();
+  BOSSCONTROL_2020::instance->desativateboss();
+}
+
+void GameController::CastigoResetLevels() {
+  level = std::clamp(level, 1, 1000);
+  show(level_txt, std::to_string(level));
+}
+
+// ---- shots and head shots ----
+
+void GameController::agreeShoot() {
+  shoots_x_play += 1;
+  show(demo_kills, "shoots = " + std::to_string(shoots_x_play));
+  UpdateShoots();
+}
+
+void GameController::UpdateShoots() {
+  if (shoots_x_play > at(disparos, level)) t_count_shoot_points = std::clamp(t_count_shoot_points + 1.0f, 1.0f, 9999.0f);
+}
+
+void GameController::ResetShoots() {
+  shoots_x_play = 0;
+  t_count_shoot_points = float(at(disparos, level));
+  show(demo_kills, "shoots = 0");
+}
+
+void GameController::HeatShootCount(bool cual) {
+  if (!Head) return;
+  core::GameObject& banner = Head->game_object();
+  if (!cual) {
+    headshoots = 0;
+    banner.set_active(false);
+    return;
+  }
+  core::tween::kill(banner);
+  banner.set_active(true);
+  headshoots += 1;
+  std::string streak = "x";  // built in two steps: g++ 12 warns falsely on literal + string at -O2
+  streak += std::to_string(headshoots);
+  Head->text = streak;
+  SOUND_CONTROLLER::instance->ActivateSonido("heads", 1.0f);
+  if (!head_again) {
+    core::set_ui_alpha(banner, 1.0f);
+    core::tween::punch_scale(banner, {1, 1}, 0.5, 1, 0.5f);
+    core::tween::fade(banner, 0.0f, 0.25).set_delay(1.0);
+    invoke("headreset", 1.0, [this] { headreset(); });
+    head_again = true;
+  }
+}
+
+void GameController::headreset() { head_again = false; }
+
+void GameController::actualizarkillstemporal(bool headshoot) {
+  if (headshoot)
+    deathead += 1;
+  else
+    kills += 1;
+}
+
+// ---- coins ----
+
+void GameController::InitCoins() {
+  show(Coins_init, std::to_string(Coins));
+  show(Coins_resultados, std::to_string(Coins));
+}
+
+void GameController::AddCoins(int getCoin) {
+  Coins += getCoin;
+  InitCoins();
+  ManagerSave::instance->SaveData("coins");
+}
+
+void GameController::GetCoins(int Count) {
+  Coins += Count;
+  InitCoins();
+}
+
+void GameController::Comprar(int costo, bool ruleta) {
+  if (Coins < costo) return;
+  Coins -= costo;
+  InitCoins();
+  if (!ruleta) _comprar = true;
+  ManagerSave::instance->SaveData("coins");
+}
+
+void GameController::FreeCoinsInit() {
+  Coins = 150;
+  InitCoins();
+  ManagerSave::instance->SaveData("coins");
+}
+
+void GameController::FullForTest() {
+  Coins = 99990;
+  InitCoins();
+  ManagerSave::instance->SaveData("coins");
+}
+
+void GameController::CostReviveInit() { show(cost_revieme, std::to_string(at(Cost_Revive, level))); }
+
+// Filled in when the victory screen lands.
+core::Sequence GameController::Victory_Scene(int) { co_return; }

@@ -1,0 +1,2 @@
+#include "bosses/Boss_Damage_Control.h"
+

@@ -1,0 +1,3 @@
+#include "bosses/ShootBoss.h"
+
+void ShootBoss::Aguantando() {}

@@ -1,0 +1,15 @@
+#pragma once
+#include "core/object.h"
+
+// Filled in when wave director lands.
+class NewEnemysController : public core::Component {
+ public:
+  std::string_view type_name() const override { return "NewEnemysController"; }
+  static NewEnemysController* instance;
+  int NewActives = 0;
+  int waves_releazed = 0;
+  void awake() override;
+  ~NewEnemysController() override;
+  void InitializeAttacks();
+  void bounceshoot(core::Vec2 colpos);
+};

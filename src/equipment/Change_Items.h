@@ -1,0 +1,12 @@
+#pragma once
+#include "core/object.h"
+
+// Filled in when equipment screens land.
+class Change_Items : public core::Component {
+ public:
+  std::string_view type_name() const override { return "Change_Items"; }
+  static Change_Items* instance;
+  int base_arma = 0;
+  void awake() override;
+  ~Change_Items() override;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The equipment shop: equipping, previews and the shown statistics.
+#include "core/object.h"
+
+// Filled in when the equipment lands.
+class Shop_Controller : public core::Component {
+ public:
+  std::string_view type_name() const override { return "Shop_Controller"; }
+  static Shop_Controller* instance;
+
+  int cantidad_vida = 0;   // preview totals
+  int cantidad_magia = 0;
+
+  void awake() override;
+  ~Shop_Controller() override;
+};

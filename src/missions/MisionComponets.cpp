@@ -1,0 +1,11 @@
+#include "missions/MisionComponets.h"
+
+MisionComponets* MisionComponets::instance = nullptr;
+
+void MisionComponets::awake() { instance = this; }
+
+MisionComponets::~MisionComponets() {
+  if (instance == this) instance = nullptr;
+}
+
+void MisionComponets::DesAvisar() {}

@@ -1,0 +1,11 @@
+#include "rewards/Ruleta_Controller.h"
+
+Ruleta_Controller* Ruleta_Controller::instance = nullptr;
+
+void Ruleta_Controller::start() { instance = this; }
+
+Ruleta_Controller::~Ruleta_Controller() {
+  if (instance == this) instance = nullptr;
+}
+
+void Ruleta_Controller::SetRandomSkill() {}

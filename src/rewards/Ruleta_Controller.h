@@ -1,0 +1,12 @@
+#pragma once
+#include "core/object.h"
+
+// Filled in when roulette lands.
+class Ruleta_Controller : public core::Component {
+ public:
+  std::string_view type_name() const override { return "Ruleta_Controller"; }
+  static Ruleta_Controller* instance;
+  void start() override;
+  ~Ruleta_Controller() override;
+  void SetRandomSkill();
+};

@@ -1,0 +1,13 @@
+#pragma once
+#include "core/object.h"
+
+// Filled in when tutorial lands.
+class TUTORIAL_CONTROLLER : public core::Component {
+ public:
+  std::string_view type_name() const override { return "TUTORIAL_CONTROLLER"; }
+  static TUTORIAL_CONTROLLER* instance;
+  core::GameObject* mano = nullptr;
+  void awake() override;
+  ~TUTORIAL_CONTROLLER() override;
+  void MoveTower();
+};

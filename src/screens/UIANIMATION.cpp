@@ -1,0 +1,12 @@
+#include "screens/UIANIMATION.h"
+
+UIANIMATION* UIANIMATION::instance = nullptr;
+
+void UIANIMATION::start() { instance = this; }
+
+UIANIMATION::~UIANIMATION() {
+  if (instance == this) instance = nullptr;
+}
+
+void UIANIMATION::VictoryClose() {}
+void UIANIMATION::VictoryIntro() {}

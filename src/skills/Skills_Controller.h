@@ -1,0 +1,20 @@
+#pragma once
+#include "core/object.h"
+
+// Filled in when skills land.
+class Skills_Controller : public core::Component {
+ public:
+  std::string_view type_name() const override { return "Skills_Controller"; }
+  static Skills_Controller* instance;
+  bool SuperShoots = false;
+  bool IsBlackShoot = false;
+  bool Ice = false;
+  bool Fire = false;
+  void start() override;
+  ~Skills_Controller() override;
+  void BlackShooter(core::GameObject* shot);
+  void ShootWithParticleIce(core::GameObject* shot);
+  void ShootWithParticleFire(core::GameObject* shot);
+  void InstantFire(core::GameObject* target);
+  void InstantIce(core::GameObject* target);
+};

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "battle/GameController.h"
+#include "hero/New_Player_Controller.h"
+#include "screens/Continue_Pantalla.h"
+#include "support/game_harness.h"
+
+using testing_support::GameHarness;
+
+namespace {
+
+struct Controller : ::testing::Test {
+  GameHarness h;
+  GameController* gc = nullptr;
+  New_Player_Controller* hero = nullptr;
+  void SetUp() override {
+    h.start_battle(4);
+    gc = GameController::instance;
+    hero = New_Player_Controller::instance;
+  }
+  int count_sounds(const std::string& clip) {
+    int n = 0;
+    for (auto& r : h.engine().audio().recorded()) n += r.name == clip;
+    return n;
+  }
+  std::vector<float> pitches(const std::string& clip) {
+    std::vector<float> p;
+    for (auto& r : h.engine().audio().recorded())
+      if (r.name == clip) p.push_back(r.pitch);
+    return p;
+  }
+};
+
+TEST_F(Controller, TheKillThatFillsTheBarWinsTheLevel) {
+  gc->PointsForNextLevel[4] = 3;
+  gc->ActualizarKills(1, false);
+  gc->ActualizarKills(1, false);
+  EXPECT_NEAR(gc->normalizeBarralevel, 2.0f / 3.0f, 1e-6);
+  EXPECT_NEAR(gc->BARRALEVEL->game_object().local_scale().x, 2.0f / 3.0f, 1e-6);
+  EXPECT_FALSE(gc->BOSSDEATH_ENDGAME);
+  gc->ActualizarKills(0, true);  // a bird, spider or tank only repeats the test
+  EXPECT_FALSE(gc->BOSSDEATH_ENDGAME);
+  gc->ActualizarKills(1, false);
+  EXPECT_TRUE(gc->BOSSDEATH_ENDGAME);
+  EXPECT_EQ(h.engine().clock().time_scale, 0.5f);
+  EXPECT_EQ(count_sounds("ganandos"), 1);
+  EXPECT_EQ(hero->states, 10);
+  h.frames(59);
+  EXPECT_EQ(h.engine().clock().time_scale, 0.5f);  // 0.5 s of game time is 1 s of real time
+  h.frames(1);
+  EXPECT_EQ(h.engine().clock().time_scale, 1.0f);
+}
+
+TEST_F(Controller, ALevelWithoutVictoryEndsWithSlowMotionAndTheJingleOnly) {
+  gc->PointsForNextLevel[4] = 1;
+  gc->Victory[4] = false;
+  int states = hero->states;
+  gc->ActualizarKills(1, false);
+  EXPECT_EQ(h.engine().clock().time_scale, 0.5f);
+  EXPECT_EQ(count_sounds("ganandos"), 1);
+  EXPECT_EQ(hero->states, states);
+}
+
+TEST_F(Controller, BuyingWithExactlyThePriceLeavesNothing) {
+  gc->Coins = 40;
+  gc->Comprar(41, false);
+  EXPECT_EQ(gc->Coins, 40);
+  EXPECT_FALSE(gc->_comprar);
+  gc->Comprar(40, false);
+  EXPECT_EQ(gc->Coins, 0);
+  EXPECT_TRUE(gc->_comprar);
+  EXPECT_EQ(gc->Coins_init->text, "0");
+  gc->_comprar = false;
+  gc->Coins = 100;
+  gc->Comprar(100, true);  // the roulette's purchases leave the flag alone
+  EXPECT_EQ(gc->Coins, 0);
+  EXPECT_FALSE(gc->_comprar);
+}
+
+TEST_F(Controller, HeadShotBannerStreak) {
+  core::GameObject& banner = gc->Head->game_object();
+  gc->HeatShootCount(true);
+  h.seconds(0.4);
+  gc->HeatShootCount(true);
+  EXPECT_TRUE(banner.active_self());
+  EXPECT_EQ(gc->Head->text, "x2");
+  auto p = pitches("headshoot");
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_FLOAT_EQ(p[0], 1.2f);
+  EXPECT_FLOAT_EQ(p[1], 1.5f);
+  // One punch only: the second shot found the animation running and killed the pending fade.
+  h.seconds(1.5);
+  EXPECT_TRUE(banner.active_self());
+  EXPECT_GT(core::ui_alpha(banner), 0.99f);
+  EXPECT_FALSE(gc->head_again);
+  // A body hit hides the banner and the streak starts again at x1.
+  gc->HeatShootCount(false);
+  EXPECT_FALSE(banner.active_self());
+  EXPECT_EQ(gc->headshoots, 0);
+  gc->HeatShootCount(true);
+  EXPECT_EQ(gc->Head->text, "x1");
+}
+
+TEST_F(Controller, AHeadHitCanKillTheHero) {
+  hero->InitializeSkills(60, 0, 100, 0);
+  gc->GAMESTART = true;
+  hero->DañoPlayer(35, true);
+  EXPECT_EQ(hero->t_life, 0);
+  EXPECT_EQ(hero->text_life->text, "0");
+  EXPECT_FALSE(gc->GAMESTART);
+  EXPECT_FALSE(gc->PLAYER->active_self());
+  EXPECT_FALSE(hero->_body->enabled());
+  EXPECT_FALSE(hero->_head->enabled());
+  EXPECT_EQ(count_sounds("lose_init"), 1);
+  EXPECT_EQ(hero->barra_life->local_scale().x, 0.0f);
+}
+
+TEST_F(Controller, NoLifeIsLostWhileTheVictoryScreenShows) {
+  hero->InitializeSkills(60, 0, 100, 0);
+  gc->Victory_active = true;
+  int deaths_before = count_sounds("death_sound.0") + count_sounds("death_sound.1");
+  hero->DañoPlayer(30, false);
+  EXPECT_EQ(hero->t_life, 60);
+  EXPECT_EQ(count_sounds("death_sound.0") + count_sounds("death_sound.1"), deaths_before);
+}
+
+TEST_F(Controller, ABodyHitLowersLifeAndBarTogether) {
+  hero->InitializeSkills(200, 0, 100, 0);
+  hero->DañoPlayer(50, false);
+  EXPECT_EQ(hero->t_life, 150);
+  EXPECT_FLOAT_EQ(hero->barra_life->local_scale().x, 0.75f);
+  EXPECT_TRUE(gc->GAMESTART);
+}
+
+}  // namespace
