@@ -27,6 +27,7 @@
 #include "levelmap/BACKGROUND_CHANGE.h"
 #include "minigame/PRELOAD_SCENE_MINI.h"
 #include "missions/MisionComponets.h"
+#include "rewards/Avances_data.h"
 #include "rewards/Ruleta_Controller.h"
 #include "rewards/ads_basic.h"
 #include "save/ManagerSave.h"
@@ -301,6 +302,11 @@ void build_battle(Scene& s, GameContext& ctx) {
   build_managers(s);
   GameController& gc = *GameController::instance;
   apply_levels(ctx.levels, gc);
+  Avances_data& av = *Avances_data::instance;
+  av.GetGifSkill = ctx.levels.avances_data.GetGifSkill;
+  av.GETADS = ctx.levels.avances_data.GETADS;
+  av.GETCOIN_LEVEL = ctx.levels.avances_data.GETCOIN_LEVEL;
+  av.GETRATEGAME = ctx.levels.avances_data.GETRATEGAME;
   GameObject& hero = build_hero(s, gc);
   manager<GENERAL_INFO>(s, "GENERAL_INFO");
   auto& gt = manager<GENERAL_TEXT>(s, "GENERAL_TEXT");

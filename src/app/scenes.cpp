@@ -54,7 +54,7 @@ void backdrop(Scene& s, int season) {
   world_sprite(s, "Ground", k + ".ground", {0, ground_top}, -80);
   // Props stand on the ground; the ones drawn about their centre (clouds, floating rocks) fly.
   const Vec2 ground_spots[] = {{-380, kGroundY + 6}, {420, kGroundY + 4}, {820, kGroundY + 8}};
-  const Vec2 sky_spots[] = {{-330, 330}, {360, 250}, {60, 300}};
+  const Vec2 sky_spots[] = {{-330, 330}, {360, 250}, {640, 230}};
   for (int i = 0; i < 3; ++i) {
     std::string name = k + ".prop." + std::to_string(i + 1);
     core::SpriteId id = s.engine().sprites().find(name);
