@@ -292,8 +292,8 @@ TEST_F(AudioTest, DestroyingAPlayingChannelSilencesItsNumber) {
 }
 
 TEST_F(AudioTest, BackendCanBeSwappedWhileChannelsLive) {
+  std::vector<Call> other;  // outlives the channel, whose destructor still talks to the backend
   AudioChannel ch(*system, "sfx");
-  std::vector<Call> other;
   system->set_backend(std::make_unique<FakeBackend>(other));
   ch.clip = short_one;
   ch.play();
