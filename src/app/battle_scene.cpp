@@ -4,6 +4,9 @@
 
 #include "app/audio_wiring.h"
 #include "app/effects.h"
+#include "app/grid_wiring.h"
+#include "app/save_wiring.h"
+#include "app/soldier_wiring.h"
 #include "app/level_data.h"
 #include "app/ui_kit.h"
 #include "assets/sprites.h"
@@ -76,6 +79,9 @@ T& manager(Scene& s, const char* name) {
 }  // namespace
 
 void register_battle_templates(core::Engine& engine) {
+  register_soldier_templates(engine);
+  register_grid_templates(engine);
+  register_save_templates(engine);
   for (int i = 0; i < kWeapons; ++i) {
     engine.register_template(shot_name(i), [i](GameObject& o) {
       Scene& s = o.scene();
@@ -311,6 +317,9 @@ void build_battle(Scene& s, GameContext& ctx) {
   manager<GENERAL_INFO>(s, "GENERAL_INFO");
   auto& gt = manager<GENERAL_TEXT>(s, "GENERAL_TEXT");
   build_hud(s, gc, *hero.get_component<New_Player_Controller>(), gt);
+  build_soldiers(s, ctx);
+  build_grid(s, ctx);
+  build_save(s, ctx);  // after every record's owner exists
   hero.set_active(false);  // in play only during a battle
 }
 
