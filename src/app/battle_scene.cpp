@@ -317,7 +317,7 @@ void build_battle(Scene& s, GameContext& ctx) {
   manager<GENERAL_INFO>(s, "GENERAL_INFO");
   auto& gt = manager<GENERAL_TEXT>(s, "GENERAL_TEXT");
   build_hud(s, gc, *hero.get_component<New_Player_Controller>(), gt);
-  build_soldiers(s, ctx);
+  build_soldier(s, ctx);
   build_grid(s, ctx);
   build_save(s, ctx);  // after every record's owner exists
   hero.set_active(false);  // in play only during a battle
