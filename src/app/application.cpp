@@ -11,6 +11,8 @@
 #include <sstream>
 
 #include "app/assets_cache.h"
+#include "battle/GameController.h"
+#include "screens/Botones.h"
 #include "app/cli.h"
 #include "app/driver.h"
 #include "app/scenes.h"
@@ -145,6 +147,8 @@ bool GameApp::open_platform() {
 
 void GameApp::calm_moment() {
   if (store_) store_->checkpoint();
+  // A battle left in the background waits on the pause screen.
+  if (GameController::instance && GameController::instance->GAMESTART && Botones::instance) Botones::instance->PausedGame();
 }
 
 void GameApp::pump_events(bool take_input) {

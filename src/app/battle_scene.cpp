@@ -5,6 +5,7 @@
 #include "app/audio_wiring.h"
 #include "app/effects.h"
 #include "app/grid_wiring.h"
+#include "app/menus_wiring.h"
 #include "app/save_wiring.h"
 #include "app/soldier_wiring.h"
 #include "app/level_data.h"
@@ -25,6 +26,7 @@
 #include "enemies/Intanciate_grid.h"
 #include "enemies/NewEnemysController.h"
 #include "equipment/Change_Items.h"
+#include "equipment/Shop_Controller.h"
 #include "hero/New_Player_Controller.h"
 #include "hero/ShootPlayer.h"
 #include "levelmap/BACKGROUND_CHANGE.h"
@@ -82,6 +84,7 @@ void register_battle_templates(core::Engine& engine) {
   register_soldier_templates(engine);
   register_grid_templates(engine);
   register_save_templates(engine);
+  register_menus_templates(engine);
   for (int i = 0; i < kWeapons; ++i) {
     engine.register_template(shot_name(i), [i](GameObject& o) {
       Scene& s = o.scene();
@@ -134,7 +137,6 @@ void build_managers(Scene& s) {
   manager<GameController>(s, "GameController");
   build_avances(s);
   build_sound_controller(s);
-  manager<ManagerSave>(s, "ManagerSave");
   manager<Botones>(s, "Botones");
   manager<Continue_Pantalla>(s, "Continue_Pantalla");
   manager<UIANIMATION>(s, "UIANIMATION");
@@ -150,6 +152,7 @@ void build_managers(Scene& s) {
   bc.abc = &boss.add_component<AttackBoss_Controller>();
   manager<Skills_Controller>(s, "Skills_Controller");
   manager<Change_Items>(s, "Change_Items");
+  manager<Shop_Controller>(s, "Shop_Controller");
   manager<ads_basic>(s, "ads_basic");
   manager<Fade_Head>(s, "Fade_Head");
   Botones::instance->Continuar_pantalla = s.find_any("Continue_Pantalla")->get_component<Continue_Pantalla>();
@@ -258,46 +261,64 @@ GameObject& scaled_bar(Scene& s, const std::string& name, GameObject& parent, Ve
 
 void build_hud(Scene& s, GameController& gc, New_Player_Controller& npc, GENERAL_TEXT& gt) {
   GameObject& hud = ui::canvas(s, "GAMELEVELSINFO", 10);
+  GameObject& game = ui::rect(s, "GAME", hud, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  game.get_component<core::UiRect>()->stretch();
+  // The three top bars start above the canvas; the battle's start slides them in.
+  auto bar_group = [&](const char* name, Vec2 anchor, Vec2 pivot, float x, Vec2 size) -> GameObject& {
+    GameObject& g = ui::rect(s, name, game, anchor, {x, 250}, size);
+    g.get_component<core::UiRect>()->pivot = pivot;
+    return g;
+  };
   // Hero: life, magic, shield (top left).
-  ui::image(s, "LifePlate", hud, "ui.hud.plate", {0, 1}, {190, -62}, {360, 112});
-  ui::image(s, "LifeIcon", hud, "ui.icon.heart", {0, 1}, {44, -40}, {48, 48});
-  npc.barra_life = &scaled_bar(s, "LifeBar", hud, {0, 1}, {212, -40}, {300, 38}, "red");
-  npc.text_life = &hud_text(s, "text_life", hud, "100", 24, {0, 1}, {212, -40}, {120, 34}, core::Align::Center);
-  ui::image(s, "MagicIcon", hud, "ui.icon.magic", {0, 1}, {44, -88}, {40, 40});
-  npc.text_magia = &hud_text(s, "text_magia", hud, "100", 24, {0, 1}, {124, -88}, {110, 34});
-  ui::image(s, "ShieldIcon", hud, "ui.icon.shield", {0, 1}, {204, -88}, {40, 40});
-  npc.text_scudo = &hud_text(s, "text_scudo", hud, "0", 24, {0, 1}, {284, -88}, {110, 34});
+  GameObject& player = bar_group("info_player", {0, 1}, {0, 0.5f}, 10, {360, 112});
+  ui::image(s, "LifePlate", player, "ui.hud.plate", {0.5f, 0.5f}, {0, 0}, {360, 112});
+  ui::image(s, "LifeIcon", player, "ui.icon.heart", {0, 0.5f}, {34, 22}, {48, 48});
+  npc.barra_life = &scaled_bar(s, "LifeBar", player, {0, 0.5f}, {202, 22}, {300, 38}, "red");
+  npc.text_life = &hud_text(s, "text_life", player, "100", 24, {0, 0.5f}, {202, 22}, {120, 34}, core::Align::Center);
+  ui::image(s, "MagicIcon", player, "ui.icon.magic", {0, 0.5f}, {34, -26}, {40, 40});
+  npc.text_magia = &hud_text(s, "text_magia", player, "100", 24, {0, 0.5f}, {114, -26}, {110, 34});
+  ui::image(s, "ShieldIcon", player, "ui.icon.shield", {0, 0.5f}, {194, -26}, {40, 40});
+  npc.text_scudo = &hud_text(s, "text_scudo", player, "0", 24, {0, 0.5f}, {274, -26}, {110, 34});
 
   // The level: number, bar, the enemies' strength (top centre).
-  ui::image(s, "LevelPlate", hud, "ui.hud.plate", {0.5f, 1}, {0, -62}, {500, 112});
-  ui::image(s, "LevelIcon", hud, "ui.icon.level", {0.5f, 1}, {-212, -40}, {40, 40});
-  gc.level_txt = &hud_text(s, "level_txt", hud, "1", 26, {0.5f, 1}, {-162, -40}, {60, 34}, core::Align::Center);
-  gc.BARRALEVEL = scaled_bar(s, "BARRALEVEL", hud, {0.5f, 1}, {50, -40}, {330, 36}, "yellow").get_component<core::UiImage>();
+  GameObject& levels = bar_group("info_levels", {0.5f, 1}, {0.5f, 1}, 10, {500, 112});
+  ui::image(s, "LevelPlate", levels, "ui.hud.plate", {0.5f, 0.5f}, {0, -6}, {500, 100});
+  ui::image(s, "LevelIcon", levels, "ui.icon.level", {0.5f, 0.5f}, {-212, 14}, {40, 40});
+  gc.level_txt = &hud_text(s, "level_txt", levels, "1", 26, {0.5f, 0.5f}, {-162, 14}, {60, 34}, core::Align::Center);
+  gc.BARRALEVEL = scaled_bar(s, "BARRALEVEL", levels, {0.5f, 0.5f}, {50, 14}, {330, 36}, "yellow").get_component<core::UiImage>();
   gc.BARRALEVEL->game_object().set_local_scale(Vec2{0, 1});
-  ui::image(s, "EnemyLifeIcon", hud, "ui.icon.skull", {0.5f, 1}, {-160, -88}, {36, 36});
-  gt.txt_enemy_life = &hud_text(s, "txt_enemy_life", hud, "0/500", 20, {0.5f, 1}, {-76, -88}, {130, 30});
-  ui::image(s, "EnemyMagicIcon", hud, "ui.icon.sword", {0.5f, 1}, {40, -88}, {36, 36});
-  gt.txt_enemy_magia = &hud_text(s, "txt_enemy_magia", hud, "0/500", 20, {0.5f, 1}, {124, -88}, {130, 30});
+  ui::image(s, "EnemyLifeIcon", levels, "ui.icon.skull", {0.5f, 0.5f}, {-160, -30}, {36, 36});
+  gt.txt_enemy_life = &hud_text(s, "txt_enemy_life", levels, "0/500", 20, {0.5f, 0.5f}, {-76, -30}, {130, 30});
+  ui::image(s, "EnemyMagicIcon", levels, "ui.icon.sword", {0.5f, 0.5f}, {40, -30}, {36, 36});
+  gt.txt_enemy_magia = &hud_text(s, "txt_enemy_magia", levels, "0/500", 20, {0.5f, 0.5f}, {124, -30}, {130, 30});
 
-  // Coins and shots (top right).
-  ui::image(s, "CoinPlate", hud, "ui.hud.plate", {1, 1}, {-150, -62}, {280, 112});
-  ui::image(s, "CoinIcon", hud, "ui.icon.coin", {1, 1}, {-250, -40}, {44, 44});
-  gc.Coins_init = &hud_text(s, "Coins_init", hud, "0", 26, {1, 1}, {-150, -40}, {140, 34});
-  ui::image(s, "ShotsIcon", hud, "ui.icon.shots", {1, 1}, {-250, -88}, {38, 38});
-  gc.demo_kills = &hud_text(s, "demo_kills", hud, "shoots = 0", 20, {1, 1}, {-130, -88}, {180, 30});
+  // Coins, shots and the pause button (top right).
+  GameObject& right = bar_group("btn_pause", {1, 1}, {1, 1}, -10, {360, 112});
+  ui::image(s, "CoinPlate", right, "ui.hud.plate", {0, 0.5f}, {130, 0}, {260, 104});
+  ui::image(s, "CoinIcon", right, "ui.icon.coin", {0, 0.5f}, {32, 22}, {44, 44});
+  gc.Coins_init = &hud_text(s, "Coins_init", right, "0", 26, {0, 0.5f}, {130, 22}, {140, 34});
+  ui::image(s, "ShotsIcon", right, "ui.icon.shots", {0, 0.5f}, {32, -24}, {38, 38});
+  gc.demo_kills = &hud_text(s, "demo_kills", right, "shoots = 0", 20, {0, 0.5f}, {150, -24}, {180, 30});
+  ui::ButtonStyle pause_style;
+  pause_style.colour = "blue";
+  pause_style.round = true;
+  pause_style.icon = "ui.icon.pause";
+  ui::button(s, "Botones.PausedGame", right, {1, 0.5f}, {-46, 0}, {84, 84}, pause_style,
+             [] { Botones::instance->PausedGame(); })
+      .add_component<BattleButtonTouch>();
 
   // The head-shot streak banner.
-  GameObject& head = ui::image(s, "Head", hud, "ui.banner.headshot", {0.5f, 0.5f}, {0, 150}, {220, 110});
+  GameObject& head = ui::image(s, "Head", game, "ui.banner.headshot", {0.5f, 0.5f}, {0, 150}, {220, 110});
   auto& ht = head.add_component<core::UiText>("x1", 46, core::Color(255, 240, 160));
   ht.outline_width = 4;
   gc.Head = &ht;
   head.set_active(false);
 
-  // Displays of screens that come later, kept hidden so the battle can write them.
-  GameObject& later = ui::rect(s, "ResultsTexts", hud, {0.5f, 0.5f}, {0, 0}, {10, 10});
-  gc.Coins_resultados = &hud_text(s, "Coins_resultados", later, "0", 24, {0.5f, 0.5f}, {0, 0}, {100, 30});
+  // The revive price, shown on the continue screen when it is built.
+  GameObject& later = ui::rect(s, "LaterTexts", hud, {0.5f, 0.5f}, {0, 0}, {10, 10});
   gc.cost_revieme = &hud_text(s, "cost_revieme", later, "0", 24, {0.5f, 0.5f}, {0, 0}, {100, 30});
   later.set_active(false);
+  game.set_active(false);
   hud.set_active(false);
 }
 
@@ -319,27 +340,14 @@ void build_battle(Scene& s, GameContext& ctx) {
   build_hud(s, gc, *hero.get_component<New_Player_Controller>(), gt);
   build_soldier(s, ctx);
   build_grid(s, ctx);
+  build_menus(s, ctx);
   build_save(s, ctx);  // after every record's owner exists
-  hero.set_active(false);  // in play only during a battle
+  (void)hero;
 }
 
-void start_level(Scene& s, int level) {
-  GameController& gc = *GameController::instance;
-  gc.level = level;
-  // The battle steps of the play action.
-  TUTORIAL_CONTROLLER::instance->MoveTower();
-  gc.ResetShoots();
-  if (gc.primergame == 0) gc.primergame = 1;
-  SOUND_CONTROLLER::instance->ActivateSonido("open_level", 1.0f);
-  Botones::instance->CambiarCancionDesdeOtroScript(1);
-  gc.IniciarNextLevel();
-  gc.PLAYER->set_active(true);
-  New_Player_Controller::instance->InitializeComponentsPlayer();
-  if (GameObject* hud = s.find_any("GAMELEVELSINFO")) hud->set_active(true);
-  gc.GAMESTART = true;
-  if (GameObject* title = s.find_any("TitleCanvas")) title->set_active(false);
-  if (GameObject* th = s.find_any("TitleHero")) th->set_active(false);
-  gc.level_actual = gc.level;
+void start_level(Scene&, int level) {
+  GameController::instance->level = level;
+  Botones::instance->PlayLevels();
 }
 
 }  // namespace app

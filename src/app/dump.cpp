@@ -7,6 +7,12 @@
 #include "hero/New_Player_Controller.h"
 #include "rewards/Avances_data.h"
 #include "core/ui.h"
+#include "equipment/shop_data.h"
+#include "levelmap/lc_data.h"
+#include "missions/MisionController.h"
+#include "rewards/ruleta_data.h"
+#include "skills/SkillActiveInScene.h"
+#include "skills/Skills_set_info.h"
 
 namespace app {
 
@@ -56,8 +62,15 @@ ordered_json make_dump(core::Engine& engine) {
   d["store"] = store;
   ordered_json live = ordered_json::object();
   // Stored records, then the two battle managers.
+  // Stored records in the order of their keys (levelcontroller ... skillactivescene).
+  if (lc_data::instance) live["lc_data"] = core::record_json(*lc_data::instance);
   if (Avances_data::instance) live["Avances_data"] = core::record_json(*Avances_data::instance);
+  if (ruleta_data::instance) live["ruleta_data"] = core::record_json(*ruleta_data::instance);
+  if (shop_data::instance) live["shop_data"] = core::record_json(*shop_data::instance);
+  if (Skills_set_info::instance) live["Skills_set_info"] = core::record_json(*Skills_set_info::instance);
   if (GENERAL_INFO::instance) live["GENERAL_INFO"] = core::record_json(*GENERAL_INFO::instance);
+  if (MisionController::instance) live["MisionController"] = core::record_json(*MisionController::instance);
+  if (SkillActiveInScene::instance) live["SkillActiveInScene"] = core::record_json(*SkillActiveInScene::instance);
   for (auto& e : live_registry()) live[e.name] = e.fields();
   if (GameController::instance) live["GameController"] = core::record_json(*GameController::instance);
   if (New_Player_Controller::instance) live["New_Player_Controller"] = core::record_json(*New_Player_Controller::instance);

@@ -5,6 +5,7 @@
 #include "core/animator.h"
 #include "core/physics.h"
 #include "core/ui.h"
+#include "screens/Botones.h"
 
 namespace app {
 
@@ -52,5 +53,8 @@ void WeaponKick::update() {
   float kick = t_ < 1 ? std::sin(t_ * core::kPi) * 10.0f : 0.0f;
   weapon->set_local_position(rest - core::Vec2{kick, 0});
 }
+
+void BattleButtonTouch::on_pointer_down(const core::Pointer&) { Botones::instance->PointDown(); }
+void BattleButtonTouch::on_pointer_up(const core::Pointer&) { Botones::instance->PointUp(); }
 
 }  // namespace app

@@ -120,25 +120,9 @@ class LevelLauncher : public core::Component {
 };
 
 void build_title(Scene& s, GameContext& ctx) {
-  // The hero stands on the tower while the title shows; the battle's hero takes over in play.
-  GameObject& title_hero = s.create("TitleHero");
-  title_hero.set_position({kTowerX, kTowerTopY + assets::tower_floor_top()});
-  title_hero.set_local_scale(1.15f);
-  build_hero_figure(s, title_hero, 0, 0, 0, 0);
+  // The title's menu is built with the other menus; the hero already stands on the tower.
+  (void)ctx;
 
-  GameObject& c = ui::canvas(s, "TitleCanvas", 0);
-  GameObject& logo = ui::image(s, "Logo", c, "ui.logo", {0.5f, 1.0f}, {0, -150}, {700, 220});
-  logo.get_component<core::UiImage>()->preserve_aspect = true;
-  logo.add_component<Bob>();
-  ui::text(s, "LogoText", logo, ctx.data.title, 56, {0.5f, 0.5f}, {0, 8}, {480, 90});
-  GameObject& tag = ui::text(s, "Tagline", c, ctx.data.tagline, 30, {0.5f, 1.0f}, {0, -290}, {600, 44});
-  tag.get_component<core::UiText>()->color = core::Color(255, 226, 120);
-  for (int i = 0; i < 3; ++i) {
-    GameObject& coin = ui::image(s, "TitleCoin" + std::to_string(i), c, "fx.coin.0", {0.5f, 1.0f},
-                                 {-110.0f + 110.0f * float(i), -360}, {56, 56});
-    coin.add_component<Spinner>().phase = float(i) * 2.0f;
-  }
-  ui::text(s, "Version", c, "v" TVQ_VERSION, 18, {1, 0}, {-70, 24}, {120, 28}, core::Align::End);
   if (ctx.start_level) s.create("LevelLauncher").add_component<LevelLauncher>().level = *ctx.start_level;
 }
 
@@ -182,12 +166,10 @@ void register_scenes(core::Engine& engine, GameContext& context) {
   engine.register_scene(1, "Game", [&context] {
     auto steps = sprite_build_steps({}, kLoadingSprites);
     for (auto& st : clip_build_steps()) steps.push_back(std::move(st));
-    steps.push_back({"data", [&context](Scene& s) {
+    steps.push_back({"data", [&context](Scene&) {
                        context.data = load_game_data(data_dir());
                        context.levels = load_levels(data_dir());
                        context.data_loaded = true;
-                       if (core::AdService* ads = s.engine().ads())
-                         ads->initialize(context.data.ad_app_id, context.data.ad_test_mode);
                      }});
     steps.push_back({"battle", [&context](Scene& s) { build_battle(s, context); }});
     steps.push_back({"title", [&context](Scene& s) { build_title(s, context); }});

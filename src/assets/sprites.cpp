@@ -7,6 +7,7 @@ namespace assets {
 namespace detail {
 void build_battle_shots(core::SpriteLibrary& lib);  // sprites_battle.cpp
 void build_battle_fx(core::SpriteLibrary& lib);     // sprites_battle_fx.cpp
+void build_enemy(core::SpriteLibrary& lib);         // sprites_enemy.cpp, sprites_enemy_fx.cpp
 }  // namespace detail
 
 const std::vector<SpriteStep>& sprite_steps() {
@@ -34,6 +35,7 @@ const std::vector<SpriteStep>& sprite_steps() {
       {"storm sky", [](core::SpriteLibrary& l) { build_season(l, 8); }},
       {"battle shots and hud", build_battle_shots},
       {"battle effects", build_battle_fx},
+      {"foot soldiers", build_enemy},
   };
   return steps;
 }

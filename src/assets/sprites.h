@@ -54,6 +54,25 @@
 //   ui.banner.headshot
 //   ui.hud.plate
 //   ui.icon.{level,shots,skull,sword}
+//   enemy.soldier.head
+//   enemy.soldier.head.hurt
+//   enemy.soldier.body
+//   enemy.soldier.body.{0..4}
+//   enemy.soldier.leg
+//   enemy.soldier.arm
+//   enemy.soldier.arm.back
+//   enemy.soldier.hand
+//   enemy.weapon.{0..4}
+//   enemy.throw.{0..4}
+//   enemy.shard.{0..4}.{0..2}
+//   enemy.death
+//   enemy.bar.frame
+//   enemy.bar.fill
+//   fx.burn
+//   fx.frozen
+//   fx.hurt
+//   world.coin.{0..5}
+//   ui.fx.headshot
 //
 // Sizes and units:
 // - ui.* and icon.* are in canvas units: pixels_per_unit = kUiPixelsPerUnit (2), so they stay
@@ -79,6 +98,21 @@
 // - ui.banner.headshot (224x112 canvas units, centre plate for the text), ui.hud.plate
 //   (56x36, nine-slice, border 14 units a side, translucent), ui.icon.{level,shots,skull,sword}
 //   are canvas-unit icons like the other ui.icon.*.
+// - The foot soldier (enemy.*), world units, facing left; see SoldierLayout for the parts.
+//   Weapon kinds K: 0 spear, 1 rock, 2 throwing axe, 3 bomb, 4 dagger; enemy.soldier.body.K is
+//   the tabard colour that goes with weapon K (enemy.soldier.body is a plain one).
+//   enemy.weapon.K points right (+x), pivot at the grip (spear 90 long, rock 40, axe 70, bomb
+//   48 with its fuse, dagger 68). enemy.throw.K (128x72) is the same weapon in flight with
+//   streaks behind, pointing right, pivot at its middle: rotate it by the flight angle.
+//   enemy.shard.K.N (40 box, pieces 15-35) are the three pieces weapon K breaks into.
+//   enemy.death (120x124) the spirit that rises, pivot at its middle; fx.hurt (60) a hit star.
+//   fx.burn (124x144) flames and fx.frozen (148x198) the translucent ice block: pivot at the
+//   bottom centre, put it on the soldier's feet. enemy.bar.frame (94x20, the bar 90x16, pivot
+//   centre) and enemy.bar.fill (86x12, pivot at the left end middle, so scaling x shrinks it
+//   to the left): the fill pivot goes 43 units left of the frame pivot.
+//   world.coin.N (48, the coin 38 across) are fx.coin.N at world size for the battle field.
+// - ui.fx.headshot covers the whole 1280x720 canvas (pixels_per_unit 0.25, draw it smooth):
+//   warm edges and rays around a clear middle, to fade in and out over the battle.
 // - world.tower: pivot at the top centre of the battlements; world.tower.floor is the
 //   platform laid on them (its pivot goes on that same point); the hero's feet go on
 //   tower_floor_top() above the tower pivot.
@@ -131,6 +165,42 @@ struct HeroLayout {
   float height;                              // root to the top of the head, without a hat
 };
 HeroLayout hero_layout();
+
+// ---------------------------------------------------------------- the foot soldier
+//
+// One figure made of parts, facing LEFT. Offsets are world units from the point between the
+// feet on the ground, x to the right, y UP. Sprite pivots:
+//   enemy.soldier.leg        hip (top), toe to the left; drawn twice
+//   enemy.soldier.body[.K]   torso centre
+//   enemy.soldier.head[.hurt] head centre (the middle of the head zone)
+//   enemy.soldier.arm        the throwing arm, drawn raised forward (up-left); pivot at the
+//                            shoulder; unturned at rest
+//   enemy.soldier.arm.back   the other arm, drawn pointing left; pivot at the shoulder; turn
+//                            it by arm_back_rest_deg at rest (counter-clockwise)
+//   enemy.weapon.K           pivot at the grip; mirror it about the pivot (flip_x) so it
+//                            points left, then turn it by weapon_rest_deg at rest: its tip
+//                            points at 180 + weapon_rest_deg degrees
+//   enemy.soldier.hand       the gloved fist over the grip, pivot at its centre
+// An attack turns the arm, the weapon and the hand together by the weapon angle a (degrees,
+// counter-clockwise; the wind-up goes negative, the follow-through positive): the arm by a about
+// the shoulder, the grip to shoulder_front + rotate(hand, a), the weapon by weapon_rest_deg + a.
+// A thrown weapon leaves from the grip.
+// Drawing order, back to front: arm.back, leg (back), leg (front), body, weapon, head, arm, hand.
+// Overlays: fx.burn and fx.frozen at the feet (0, 0); enemy.death at the body centre.
+struct SoldierLayout {
+  core::Vec2 leg_back, leg_front;            // hip joints
+  core::Vec2 torso;                          // body centre
+  core::Vec2 head;                           // head centre
+  float head_radius;                         // a head zone this round covers head and helmet
+  core::Rect body_zone;                      // x, y of its lower-left corner, w, h: below the head
+  core::Vec2 shoulder_front, shoulder_back;  // arm pivots
+  core::Vec2 hand;                           // grip relative to shoulder_front, arm unturned
+  float weapon_rest_deg;                     // turn of the mirrored weapon at rest
+  float arm_back_rest_deg;                   // turn of the back arm at rest
+  core::Vec2 bar;                            // life bar (frame pivot) above the helmet
+  float height;                              // feet to the top of the helmet crest
+};
+SoldierLayout soldier_layout();
 
 // ---------------------------------------------------------------- equipment
 

@@ -16,4 +16,5 @@ class BOSSCONTROL_2020 : public core::Component {
   void Death();
   void Death_player();
   void desativateboss();
+  int random_attack = 0;
 };

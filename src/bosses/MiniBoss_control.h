@@ -7,6 +7,7 @@ class MiniBoss_control : public core::Component {
   std::string_view type_name() const override { return "MiniBoss_control"; }
   bool Clone = false;
   int secondtime = 0;
+  bool isMiniBossActive = false;
   void End();
   void Daname();
 };

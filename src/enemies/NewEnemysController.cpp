@@ -10,3 +10,4 @@ NewEnemysController::~NewEnemysController() {
 
 void NewEnemysController::InitializeAttacks() {}
 void NewEnemysController::bounceshoot(core::Vec2) {}
+void NewEnemysController::CancelAll() {}

@@ -12,4 +12,5 @@ class NewEnemysController : public core::Component {
   ~NewEnemysController() override;
   void InitializeAttacks();
   void bounceshoot(core::Vec2 colpos);
+  void CancelAll();
 };

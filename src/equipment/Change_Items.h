@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "core/object.h"
 
 // Filled in when equipment screens land.
@@ -7,6 +9,7 @@ class Change_Items : public core::Component {
   std::string_view type_name() const override { return "Change_Items"; }
   static Change_Items* instance;
   int base_arma = 0;
+  std::vector<core::GameObject*> t_arma;
   void awake() override;
   ~Change_Items() override;
 };

@@ -7,3 +7,4 @@ void Shop_Controller::awake() { instance = this; }
 Shop_Controller::~Shop_Controller() {
   if (instance == this) instance = nullptr;
 }
+void Shop_Controller::SETEARSTATS_OPENSHOP() {}

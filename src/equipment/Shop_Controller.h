@@ -13,4 +13,7 @@ class Shop_Controller : public core::Component {
 
   void awake() override;
   ~Shop_Controller() override;
+  bool RULETAACTIVO = false;
+  core::GameObject* Selected_Item_Screen = nullptr;
+  void SETEARSTATS_OPENSHOP();
 };

@@ -9,3 +9,4 @@ MisionComponets::~MisionComponets() {
 }
 
 void MisionComponets::DesAvisar() {}
+void MisionComponets::set_kill_enemy() {}

@@ -9,4 +9,5 @@ class MisionComponets : public core::Component {
   void awake() override;
   ~MisionComponets() override;
   void DesAvisar();
+  void set_kill_enemy();
 };

@@ -9,3 +9,5 @@ Ruleta_Controller::~Ruleta_Controller() {
 }
 
 void Ruleta_Controller::SetRandomSkill() {}
+void Ruleta_Controller::Ads_Activar_Ruleta() {}
+void Ruleta_Controller::WacthAdRandomSkill() {}

@@ -9,4 +9,6 @@ class Ruleta_Controller : public core::Component {
   void start() override;
   ~Ruleta_Controller() override;
   void SetRandomSkill();
+  void Ads_Activar_Ruleta();
+  void WacthAdRandomSkill();
 };

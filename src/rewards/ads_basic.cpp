@@ -9,3 +9,4 @@ ads_basic::~ads_basic() {
 }
 
 void ads_basic::GetCoinsLv() {}
+void ads_basic::GetCoinsAds() {}

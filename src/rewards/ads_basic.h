@@ -9,4 +9,5 @@ class ads_basic : public core::Component {
   void awake() override;
   ~ads_basic() override;
   void GetCoinsLv();
+  void GetCoinsAds();
 };

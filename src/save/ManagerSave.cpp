@@ -1,11 +1,190 @@
 #include "save/ManagerSave.h"
 
+#include <algorithm>
+
+#include "battle/GENERAL_INFO.h"
+#include "battle/GameController.h"
+#include "core/engine.h"
+#include "core/log.h"
+#include "core/record.h"
+#include "equipment/shop_data.h"
+#include "levelmap/LevelController.h"
+#include "levelmap/lc_data.h"
+#include "missions/MisionController.h"
+#include "rewards/Avances_data.h"
+#include "rewards/ruleta_data.h"
+#include "screens/TUTORIAL_CONTROLLER.h"
+#include "skills/SkillActiveInScene.h"
+#include "skills/Skills_set_info.h"
+
 ManagerSave* ManagerSave::instance = nullptr;
 
-void ManagerSave::awake() { instance = this; }
+namespace {
+
+constexpr int kFirstLevel = 1;
+constexpr int kLastLevel = 160;
+// Frames without a write, outside a battle's play, before the journal is folded into the file:
+// a burst of menu writes is folded once, and a battle's frames never pay for it.
+constexpr int kQuietFramesBeforeCheckpoint = 30;
+
+// The stored level number, or 1 when it is missing or names no level.
+int stored_level(core::KeyValueStore& store) {
+  std::optional<int> v = store.get_int("level");
+  if (!v) return kFirstLevel;
+  if (*v < kFirstLevel || *v > kLastLevel) {
+    core::log_warning("store: key level holds " + std::to_string(*v) + ", no level; read as missing");
+    return kFirstLevel;
+  }
+  return *v;
+}
+
+}  // namespace
+
+bool ManagerSave::is_record_key(std::string_view key) {
+  return std::find(kRecordKeys.begin(), kRecordKeys.end(), key) != kRecordKeys.end();
+}
+
+void ManagerSave::awake() {
+  instance = this;
+  engine().clock().target_frame_rate = 60;
+}
 
 ManagerSave::~ManagerSave() {
   if (instance == this) instance = nullptr;
 }
 
-void ManagerSave::SaveData(const std::string&) {}
+void ManagerSave::start() {
+  core::KeyValueStore& store = engine().store();
+  GameController& gc = *GameController::instance;
+  FirstTime = store.get_int_or("first", 0);
+  gc.level = stored_level(store);
+
+  if (FirstTime <= 0) {
+    // The scene's values become the first records; nothing is read.
+    gc.FreeCoinsInit();
+    TUTORIAL_CONTROLLER::instance->TutoStart();
+    Guardar("levelcontroller", lc_data::instance);
+    FirstTime += 1;
+    SaveData("firsttime");
+    return;
+  }
+
+  gc.Coins = store.get_int_or("coins", 0);
+  Cargar("levelcontroller", lc_data::instance);
+  Cargar("avances", Avances_data::instance);
+  Cargar("ruleta", ruleta_data::instance);
+  Cargar("shopdata", shop_data::instance);
+  Cargar("skillsetinfo", Skills_set_info::instance);
+  invoke("InitializedGenerales", 0.2, [this] { InitializedGenerales(); });
+  Cargar("generalinfo", GENERAL_INFO::instance);
+  Cargar("misiondata", MisionController::instance);
+}
+
+void ManagerSave::InitializedGenerales() {
+  Skills_set_info::instance->SetSkillsBuys();
+  Cargar("skillactivescene", SkillActiveInScene::instance);
+  SkillActiveInScene::instance->SetSkillActives();
+  lc_data::instance->InitializedMap();
+  LevelController::instance->DesbloquearLevelInit();
+  GameController::instance->InitCoins();
+  // Whatever changed the statistics since the first read is undone.
+  Cargar("generalinfo", GENERAL_INFO::instance);
+  TUTORIAL_CONTROLLER::instance->TutoStart();
+}
+
+void ManagerSave::update() {
+  if (engine().input().key_down('c')) SaveData("level");
+  checkpoint_when_calm();
+}
+
+void ManagerSave::SaveData(const std::string& data) {
+  core::KeyValueStore& store = engine().store();
+  if (data == "firsttime") {
+    store.set_int("first", FirstTime);
+  } else if (data == "level") {
+    store.set_int("level", GameController::instance->level);
+  } else if (data == "coins") {
+    store.set_int("coins", GameController::instance->Coins);
+  } else {
+    return;
+  }
+  wrote();
+}
+
+void ManagerSave::resetgame() {
+  engine().store().delete_all();
+  wrote();
+}
+
+// ---- records
+
+template <class T>
+void ManagerSave::store_record(const std::string& cual, T& datos) {
+  if (!is_record_key(cual)) return;
+  instance->engine().store().set_string(cual, core::write_record(datos));
+  instance->wrote();
+}
+
+template <class T>
+void ManagerSave::load_record(const std::string& cual, T& datos) {
+  if (!is_record_key(cual)) return;
+  core::KeyValueStore& store = instance->engine().store();
+  std::optional<std::string> text = store.get_string(cual);
+  if (!text) {
+    if (store.has_key(cual)) core::log_warning("store: key " + cual + " holds an integer, not a record; left as it was");
+    return;
+  }
+  if constexpr (std::is_same_v<T, SkillActiveInScene>) {
+    // A slot must name a skill: the battle buttons are found by it.
+    std::vector<int> before = datos.Save_Positions_skill;
+    core::read_record(datos, *text);
+    if (!datos.slots_name_skills()) {
+      core::log_warning("store: record " + cual + ": field Save_Positions_skill skipped (names no skill)");
+      datos.Save_Positions_skill = std::move(before);
+    }
+  } else {
+    core::read_record(datos, *text);
+  }
+}
+
+void ManagerSave::Guardar(const std::string& cual, lc_data* datos) { store_record(cual, *datos); }
+void ManagerSave::Guardar(const std::string& cual, Avances_data* datos) { store_record(cual, *datos); }
+void ManagerSave::Guardar(const std::string& cual, ruleta_data* datos) { store_record(cual, *datos); }
+void ManagerSave::Guardar(const std::string& cual, shop_data* datos) { store_record(cual, *datos); }
+void ManagerSave::Guardar(const std::string& cual, Skills_set_info* datos) { store_record(cual, *datos); }
+void ManagerSave::Guardar(const std::string& cual, GENERAL_INFO* datos) { store_record(cual, *datos); }
+void ManagerSave::Guardar(const std::string& cual, MisionController* datos) { store_record(cual, *datos); }
+void ManagerSave::Guardar(const std::string& cual, SkillActiveInScene* datos) { store_record(cual, *datos); }
+
+void ManagerSave::Cargar(const std::string& cual, lc_data* datos) { load_record(cual, *datos); }
+void ManagerSave::Cargar(const std::string& cual, Avances_data* datos) { load_record(cual, *datos); }
+void ManagerSave::Cargar(const std::string& cual, ruleta_data* datos) { load_record(cual, *datos); }
+void ManagerSave::Cargar(const std::string& cual, shop_data* datos) { load_record(cual, *datos); }
+void ManagerSave::Cargar(const std::string& cual, Skills_set_info* datos) { load_record(cual, *datos); }
+void ManagerSave::Cargar(const std::string& cual, GENERAL_INFO* datos) { load_record(cual, *datos); }
+void ManagerSave::Cargar(const std::string& cual, MisionController* datos) { load_record(cual, *datos); }
+void ManagerSave::Cargar(const std::string& cual, SkillActiveInScene* datos) { load_record(cual, *datos); }
+
+// ---- checkpoints
+
+void ManagerSave::wrote() {
+  ++unfolded_writes_;
+  quiet_frames_ = 0;
+}
+
+// The journal is folded into the file only at calm moments: on the title and the menus, at the
+// end of a level (its victory or the battle's end) and while the clock stands still (pause, an
+// advert). Going to the background checkpoints too, in the app.
+void ManagerSave::checkpoint_when_calm() {
+  if (unfolded_writes_ == 0) return;
+  const GameController& gc = *GameController::instance;
+  bool calm = !gc.GAMESTART || gc.BOSSDEATH_ENDGAME || engine().clock().time_scale == 0.0f;
+  if (!calm) {
+    quiet_frames_ = 0;
+    return;
+  }
+  if (++quiet_frames_ < kQuietFramesBeforeCheckpoint) return;
+  engine().store().checkpoint();
+  unfolded_writes_ = 0;
+  quiet_frames_ = 0;
+}

@@ -1,13 +1,27 @@
 #pragma once
+// The continue screen: a ten-second count after the hero's death, with revive and give-up.
+#include <vector>
+
 #include "core/object.h"
 #include "core/sequence.h"
+#include "core/ui.h"
 
-// Filled in when the continue screen lands.
 class Continue_Pantalla : public core::Component {
  public:
   std::string_view type_name() const override { return "Continue_Pantalla"; }
   static Continue_Pantalla* instance;
+
+  core::GameObject* pantalla_continuar = nullptr;
+  std::vector<core::UiText*> textitos;  // 4: the count, then three captions
+  int time_to_continue = 0;
+  std::vector<core::UiImage*> buttons;  // 5: backdrop, coin revive, ad revive, picture, give up
+
   void awake() override;
   ~Continue_Pantalla() override;
+
   core::Sequence ActivateContinuePantalla();
+  core::Sequence CancelContinue();
+
+ private:
+  void Tick();
 };

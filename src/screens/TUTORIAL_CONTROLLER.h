@@ -10,4 +10,11 @@ class TUTORIAL_CONTROLLER : public core::Component {
   void awake() override;
   ~TUTORIAL_CONTROLLER() override;
   void MoveTower();
+  void TutoStart();
+  void UpdateMano(bool on);
+  void StartedHand();
+  void TutoRuleta();
+  void TutoRopa();
+  void TutoSkill();
+  void desactivetutos();
 };

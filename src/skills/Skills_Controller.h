@@ -10,6 +10,7 @@ class Skills_Controller : public core::Component {
   bool IsBlackShoot = false;
   bool Ice = false;
   bool Fire = false;
+  bool bounceShot = false;
   void start() override;
   ~Skills_Controller() override;
   void BlackShooter(core::GameObject* shot);

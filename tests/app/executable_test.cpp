@@ -71,7 +71,7 @@ TEST(Executable, HeadlessScriptWaitsThroughLoadingTakesAScreenshotAndDumps) {
   EXPECT_NEAR(j["time"].get<double>(), j["frame"].get<double>() / 60.0, 1e-3);
   EXPECT_EQ(j["time_scale"], 1.0);
   bool hero = false;
-  for (auto& o : j["objects"]) hero |= o["name"] == "TitleHero";
+  for (auto& o : j["objects"]) hero |= o["name"] == "PLAYER";
   EXPECT_TRUE(hero);
   ASSERT_TRUE(j["sounds"].is_array());
   ASSERT_FALSE(j["sounds"].empty());
@@ -140,7 +140,9 @@ TEST(Executable, LevelFlagStartsThatLevel) {
   bool shot = false;
   for (auto& o : j["objects"]) shot |= o["tag"] == "shoot_player";
   EXPECT_TRUE(shot);
-  EXPECT_TRUE(j["store"].empty());  // a fresh temporary store, never the player's
+  // A fresh temporary store, never the player's: it holds only what a first run writes.
+  EXPECT_EQ(j["store"]["first"], 1);
+  EXPECT_EQ(j["store"]["coins"], 150);
 }
 
 TEST(Executable, ScriptErrorsNameTheirLine) {

@@ -64,7 +64,7 @@ TEST(LoadingScene, TheBarMovesStepByStepAndTheGameSceneTakesOver) {
   std::set<float> distinct(values.begin(), values.end());
   EXPECT_GE(distinct.size(), 10u);
   EXPECT_EQ(h.scene().find_component<LevelLoader>(), nullptr);
-  EXPECT_NE(h.scene().find("TitleHero"), nullptr);
+  EXPECT_NE(h.scene().find("PLAYER"), nullptr);
 }
 
 TEST(LoadingScene, TheTitleAppearsOnTheSameFrameEveryRun) {

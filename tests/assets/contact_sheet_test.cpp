@@ -143,6 +143,26 @@ void draw_hero(Image& dst, const core::SpriteLibrary& lib, Vec2 root_px, float k
   draw_sprite(dst, get("hero.hand"), hp, k);
 }
 
+// A foot soldier from his parts: feet at `feet_px`, k pixels per world unit, weapon kind `kind`
+// turned by the attack angle `a`; `uniform` < 0 picks the plain tabard.
+void draw_soldier(Image& dst, const core::SpriteLibrary& lib, Vec2 feet_px, float k, int kind, float a,
+                  bool hurt = false, int uniform = -2, float arm_back_deg = -1000) {
+  assets::SoldierLayout L = assets::soldier_layout();
+  auto at = [&](Vec2 w) { return feet_px + Vec2{w.x, -w.y} * k; };
+  auto get = [&](const std::string& n) -> const Sprite& { return lib.get(lib.find(n)); };
+  if (uniform == -2) uniform = kind;
+  std::string body = uniform < 0 ? "enemy.soldier.body" : "enemy.soldier.body." + std::to_string(uniform);
+  draw_sprite(dst, get("enemy.soldier.arm.back"), at(L.shoulder_back), k, arm_back_deg > -999 ? arm_back_deg : L.arm_back_rest_deg);
+  draw_sprite(dst, get("enemy.soldier.leg"), at(L.leg_back), k);
+  draw_sprite(dst, get("enemy.soldier.leg"), at(L.leg_front), k);
+  draw_sprite(dst, get(body), at(L.torso), k);
+  Vec2 hand = L.shoulder_front + core::rotate(L.hand, a);
+  draw_sprite(dst, get("enemy.weapon." + std::to_string(kind)), at(hand), k, L.weapon_rest_deg + a, true);
+  draw_sprite(dst, get(hurt ? "enemy.soldier.head.hurt" : "enemy.soldier.head"), at(L.head), k);
+  draw_sprite(dst, get("enemy.soldier.arm"), at(L.shoulder_front), k, a);
+  draw_sprite(dst, get("enemy.soldier.hand"), at(hand), k);
+}
+
 TEST(ContactSheet, WritesSheetsWhenAsked) {
   const char* dir = std::getenv("TVQ_CONTACT_SHEET");
   if (!dir) GTEST_SKIP() << "set TVQ_CONTACT_SHEET=dir to write contact sheets";
@@ -240,6 +260,69 @@ TEST(ContactSheet, WritesSheetsWhenAsked) {
     }
     ui("ui.banner.headshot", {900, 250});
     write_ppm(img, sheet.dir + "/battle_" + std::to_string(k) + ".ppm");
+    if (k == 1) {  // the head-shot flash at its peak over the whole canvas
+      const Sprite& flash = lib.get(lib.find("ui.fx.headshot"));
+      draw_sprite(img, flash, {640, 360}, 1.0f / flash.pixels_per_unit);
+      write_ppm(img, sheet.dir + "/battle_headshot_flash.ppm");
+    }
+  }
+
+  // Foot soldiers over a few seasons at the size the game shows them (1.5 world units a canvas
+  // unit): resting, winding up, throwing, hurt, burning, frozen, falling; their weapons in flight,
+  // the broken pieces, the life bar and a dropped coin. The top rows are the same at 2x.
+  {
+    const int seasons[] = {1, 3, 6, 7};
+    Image img(1280, 4 * 260 + 2 * 300);
+    auto px = [](Vec2 w) { return Vec2{(w.x + 960) / 1.5f, (540 - w.y) / 1.5f}; };
+    for (int row = 0; row < 4; ++row) {
+      int k = seasons[row];
+      Image bg(1280, 720, Color(40, 44, 60));
+      auto put_bg = [&](const std::string& n, Vec2 w) {
+        const Sprite& s = lib.get(lib.find(n));
+        draw_sprite(bg, s, px(w), 1.0f / (s.pixels_per_unit * 1.5f));
+      };
+      std::string p = "bg." + std::to_string(k) + ".";
+      put_bg(p + "sky", {0, 0});
+      put_bg(p + "far", {0, -240});
+      put_bg(p + "ground", {0, -240});
+      int y0 = 2 * 300 + row * 260;
+      for (int y = 0; y < 260; ++y)
+        for (int x = 0; x < 1280; ++x) img.at(x, y0 + y) = bg.at(x, 440 + y);
+      const float s = 1.0f / 1.5f;
+      auto put = [&](const std::string& n, Vec2 at_px, float deg = 0, bool flip = false) {
+        draw_sprite(img, lib.get(lib.find(n)), at_px, s, deg, flip);
+      };
+      float ground = y0 + 190.0f;  // the feet, a little into the grass
+      const float poses[] = {0, -40, 30, 0, 0, 0};
+      for (int i = 0; i < 6; ++i) {
+        Vec2 feet{90.0f + i * 114, ground};
+        int kind = (row + i) % 5;
+        draw_soldier(img, lib, feet, s, kind, poses[i], i == 3, kind, i == 2 ? 150.0f : -1000);
+        if (i == 4) put("fx.burn", feet);
+        if (i == 5) put("fx.frozen", feet);
+        assets::SoldierLayout L = assets::soldier_layout();
+        put("enemy.bar.frame", feet + Vec2{L.bar.x, -L.bar.y} * s);
+        draw_sprite(img, lib.get(lib.find("enemy.bar.fill")), feet + Vec2{L.bar.x - 43, -L.bar.y} * s,
+                    s);  // full; a scaled fill would shrink to the left
+        if (i == 3) put("fx.hurt", feet + Vec2{L.head.x + 30, -L.head.y - 30} * s);
+      }
+      put("enemy.death", {780, ground - 110});
+      for (int w = 0; w < 5; ++w) put("enemy.throw." + std::to_string(w), {880.0f + (w % 3) * 120, ground - 150 + (w / 3) * 60.0f}, 200 - w * 8.0f);
+      for (int w = 0; w < 5; ++w)
+        for (int n = 0; n < 3; ++n)
+          put("enemy.shard." + std::to_string(w) + "." + std::to_string(n), {880.0f + w * 70 + n * 22, ground - 20 - n * 18.0f}, w * 50.0f + n * 70);
+      for (int c = 0; c < 6; ++c) put("world.coin." + std::to_string(c), {1230.0f, ground - 200 + c * 30.0f});
+    }
+    // 2x: resting, wind-up and throw with each weapon (two rows over the meadow)
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 1280; ++x) img.at(x, y) = ((x / 16 + y / 16) % 2) ? Color(150, 196, 232) : Color(140, 186, 222);
+    for (int i = 0; i < 10; ++i) {
+      int kind = i % 5;
+      float a = i < 5 ? -40.0f : 30.0f;
+      draw_soldier(img, lib, Vec2{130.0f + (i % 5) * 240, 280.0f + (i / 5) * 300}, 1.3f, kind, a, false, kind,
+                   i < 5 ? -1000 : 150.0f);
+    }
+    write_ppm(img, sheet.dir + "/enemy_soldiers.ppm");
   }
 
   // Every shot and every hit over a strip of each season at the size the game shows them.

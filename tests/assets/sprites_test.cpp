@@ -80,7 +80,7 @@ std::vector<std::string> documented_names() {
 TEST(SpriteSteps, EachStepBuildsSomethingAndStepsAreWithinRange) {
   const auto& steps = assets::sprite_steps();
   ASSERT_GE(steps.size(), 8u);
-  ASSERT_LE(steps.size(), 20u);
+  ASSERT_LE(steps.size(), 24u);
   core::SpriteLibrary lib;
   for (const auto& s : steps) {
     size_t before = lib.size();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/GameController.h"
+#include "hero/New_Player_Controller.h"
 #include "support/game_harness.h"
 
 TEST(ReviewPictures, HeadShotBanner) {
@@ -19,4 +20,17 @@ TEST(ReviewPictures, HeadShotBanner) {
   h.seconds(0.25);
   core::Engine& e = h.engine();
   ASSERT_TRUE(e.renderer()->screenshot(e.build_draw_list(), std::string(dir) + "/headshot.png"));
+}
+
+TEST(ReviewPictures, ContinueScreen) {
+  const char* dir = std::getenv("TVQ_SCREENSHOTS");
+  if (!dir) GTEST_SKIP() << "set TVQ_SCREENSHOTS to a folder to write the pictures";
+  testing_support::GameHarness h;
+  h.start_battle(2);
+  h.seconds(1.0);
+  New_Player_Controller::instance->InitializeSkills(10, 0, 100, 0);
+  New_Player_Controller::instance->DañoPlayer(20, false);
+  h.seconds(4.0);
+  core::Engine& e = h.engine();
+  ASSERT_TRUE(e.renderer()->screenshot(e.build_draw_list(), std::string(dir) + "/continue.png"));
 }

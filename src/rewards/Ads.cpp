@@ -1,0 +1,60 @@
+#include "rewards/Ads.h"
+
+#include "battle/GameController.h"
+#include "core/engine.h"
+#include "core/log.h"
+#include "rewards/Ruleta_Controller.h"
+#include "rewards/ads_basic.h"
+#include "rewards/freecoins.h"
+#include "screens/Botones.h"
+
+Ads* Ads::instance = nullptr;
+
+namespace {
+constexpr int kNoReward = -1;  // "PlayLevels" grants nothing
+}
+
+void Ads::awake() {
+  instance = this;
+  if (core::AdService* ads = engine().ads()) {
+    ads->add_listener(this);
+    ads->initialize(gameId, testMode);
+  }
+}
+
+Ads::~Ads() {
+  if (core::AdService* ads = game_object().scene().engine().ads()) ads->remove_listener(this);
+  if (instance == this) instance = nullptr;
+}
+
+void Ads::show(std::string_view placement, int reward) {
+  if (reward != kNoReward) cual = reward;
+  if (core::AdService* ads = engine().ads()) ads->show(placement);
+}
+
+void Ads::ShowRewardedVideo() { show(myRuleta, 0); }
+void Ads::ShowRewardedCofre() { show("FreeChest0", 1); }
+void Ads::ShowRewardedCoins() { show("FreeCoins0", 2); }
+void Ads::ShowRewardedRevive() { show("FreeRevive", 3); }
+void Ads::ShowFreeCoinsBtn() { show("FreeCoinButton", 4); }
+void Ads::ShowPlayLevelsAds() { show("PlayLevels", kNoReward); }
+
+void Ads::on_ad_ready(std::string_view) {}
+void Ads::on_ad_started(std::string_view) {}
+void Ads::on_ad_error(std::string_view) {}
+
+void Ads::on_ad_finished(std::string_view placement, core::AdResult result) {
+  if (result == core::AdResult::Failed) {
+    core::log_warning("The ad did not finish due to an error.");
+    return;
+  }
+  if (result != core::AdResult::Finished || placement == "PlayLevels") return;
+  switch (cual) {
+    case 0: Ruleta_Controller::instance->Ads_Activar_Ruleta(); break;
+    case 1: Ruleta_Controller::instance->WacthAdRandomSkill(); break;
+    case 2: GameController::instance->ad->GetCoinsAds(); break;
+    case 3: Botones::instance->AdsContinue(); break;
+    case 4: freecoins::instance->getCoins(); break;
+    default: break;
+  }
+}

@@ -1,0 +1,3 @@
+#include "rewards/rate_game.h"
+
+void rate_game::ActiveRatePanel() {}

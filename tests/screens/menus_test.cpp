@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include "battle/GameController.h"
+#include "core/draw.h"
+#include "core/ui.h"
+#include "hero/New_Player_Controller.h"
+#include "rewards/Avances_data.h"
+#include "screens/Botones.h"
+#include "screens/Continue_Pantalla.h"
+#include "screens/UIANIMATION.h"
+#include "app/dump.h"
+#include "core/tween.h"
+#include "support/game_harness.h"
+
+using testing_support::GameHarness;
+using testing_support::HarnessOptions;
+
+namespace {
+
+int count_clip(GameHarness& h, const std::string& clip) {
+  int n = 0;
+  for (auto& r : h.engine().audio().recorded()) n += r.name == clip;
+  return n;
+}
+
+bool has_button(GameHarness& h, const std::string& name) {
+  for (auto& b : app::touchable_buttons(h.engine()))
+    if (b.name == name) return true;
+  return false;
+}
+
+core::Rect rect_of(core::GameObject* o) { return o->get_component<core::UiRect>()->canvas_rect(); }
+bool on_canvas(core::Rect r) { return r.x >= -0.5f && r.y >= -0.5f && r.x + r.w <= 1280.5f && r.y + r.h <= 720.5f; }
+bool off_canvas(core::Rect r) { return r.x + r.w <= 0.5f || r.x >= 1279.5f || r.y + r.h <= 0.5f || r.y >= 719.5f; }
+
+struct Title : ::testing::Test {
+  GameHarness h;
+  void SetUp() override {
+    ASSERT_TRUE(h.until_game_scene());
+    h.seconds(1.0);
+  }
+};
+
+TEST_F(Title, ScreensAreFullyOnWhenInAndFullyOffWhenAway) {
+  UIANIMATION& ua = *UIANIMATION::instance;
+  core::GameObject* title[] = {ua.HISTORY, ua.LUCKY, ua.ITEMS, ua.SKILL, ua.OPTIONS, ua.ADSMONEDAS, ua.BTNMISION, ua.LOGO, ua.INICIOPORTADA};
+  for (auto* o : title) EXPECT_TRUE(on_canvas(rect_of(o))) << o->name();
+  ua.AniDesButtons();
+  core::tween::anchor_pos(*ua.INICIOPORTADA, {-700, 0}, 0.5);
+  h.seconds(0.6);
+  for (auto* o : title) EXPECT_TRUE(off_canvas(rect_of(o))) << o->name();
+  EXPECT_TRUE(off_canvas(rect_of(ua.SHOP)));
+}
+
+TEST_F(Title, PauseDoesNothingOnTheTitle) {
+  Botones::instance->PausedGame();
+  EXPECT_FALSE(Botones::instance->pause);
+  EXPECT_EQ(h.engine().clock().time_scale, 1.0f);
+}
+
+TEST_F(Title, ButtonsOfScreensNotBuiltYetRefuse) {
+  int before = count_clip(h, "errorskill");
+  ASSERT_TRUE(h.tap("MisionComponets.Open_basic"));
+  ASSERT_TRUE(h.tap("Ads.ShowFreeCoinsBtn"));
+  EXPECT_EQ(count_clip(h, "errorskill"), before + 2);
+}
+
+TEST_F(Title, RateOpensTheStorePageAndQuitAsksToQuit) {
+  ASSERT_TRUE(h.tap("Botones.RateGame"));
+  ASSERT_EQ(h.shell().opened().size(), 1u);
+  EXPECT_EQ(h.shell().opened()[0], "market://details?id=com.quorbill.games.torvanelquix");
+  ASSERT_TRUE(h.tap("Botones.QuitGame"));
+  EXPECT_TRUE(h.shell().quit_requested());
+}
+
+TEST_F(Title, ShopOpensSwitchesAndCloses) {
+  ASSERT_TRUE(h.tap("Botones.ITEMBUTTONS"));
+  h.seconds(1.1);
+  Botones& b = *Botones::instance;
+  EXPECT_TRUE(b.Tienda->active_self());
+  EXPECT_FALSE(b.LOGO->active_self());
+  EXPECT_EQ(b.titulo_shop->text, "HAT");
+  EXPECT_TRUE(b.shop_panel[1]->active_self());
+  EXPECT_TRUE(on_canvas(rect_of(UIANIMATION::instance->SHOP)));
+  // A tab whose screen is not built yet refuses.
+  int before = count_clip(h, "errorskill");
+  ASSERT_TRUE(h.tap("Botones.ShopArma"));
+  EXPECT_EQ(count_clip(h, "errorskill"), before + 1);
+  // Closing and reopening within half a second leaves the shop open.
+  ASSERT_TRUE(h.tap("Botones.CerrarTienda"));
+  h.seconds(0.2);
+  b.ITEMBUTTONS();
+  h.seconds(1.0);
+  EXPECT_TRUE(b.Tienda->active_self());
+  ASSERT_TRUE(h.tap("Botones.CerrarTienda"));
+  h.seconds(1.0);
+  EXPECT_FALSE(b.Tienda->active_self());
+  EXPECT_TRUE(b.LOGO->active_self());
+  EXPECT_TRUE(has_button(h, "Botones.ITEMBUTTONS"));
+}
+
+struct Battle : ::testing::Test {
+  GameHarness h;
+  GameController* gc = nullptr;
+  void SetUp() override {
+    h.start_battle(2);
+    gc = GameController::instance;
+    h.seconds(1.0);
+  }
+  void kill_hero() {
+    New_Player_Controller::instance->InitializeSkills(10, 0, 100, 0);
+    New_Player_Controller::instance->DañoPlayer(20, false);
+  }
+};
+
+TEST_F(Battle, PauseStopsTheClockAndQuitRestoresItBeforeTheBattleEnds) {
+  ASSERT_TRUE(h.tap("Botones.PausedGame"));
+  EXPECT_TRUE(Botones::instance->pause);
+  EXPECT_EQ(h.engine().clock().time_scale, 0.0f);
+  Botones::instance->PausedGame();  // a second time changes nothing
+  EXPECT_TRUE(has_button(h, "Botones.Despausar"));
+  ASSERT_TRUE(h.tap("Botones.Despausar"));
+  EXPECT_EQ(h.engine().clock().time_scale, 1.0f);
+  ASSERT_TRUE(h.tap("Botones.PausedGame"));
+  ASSERT_TRUE(h.tap("Botones.OptionsEndPause"));
+  EXPECT_EQ(h.engine().clock().time_scale, 1.0f);
+  EXPECT_FALSE(gc->GAMESTART);
+  EXPECT_TRUE(gc->gamedeath);
+  h.seconds(1.0);
+  EXPECT_FALSE(gc->gamedeath);
+  EXPECT_TRUE(has_button(h, "Botones.ITEMBUTTONS"));  // the title is back
+}
+
+TEST_F(Battle, TouchingABattleButtonDoesNotAim) {
+  h.press(core::Vec2{1224, 77});  // the pause button
+  EXPECT_EQ(New_Player_Controller::instance->states, 10);
+  h.release();
+  EXPECT_TRUE(Botones::instance->pause);
+  ASSERT_TRUE(h.tap("Botones.Despausar"));
+  h.seconds(0.2);
+  EXPECT_EQ(New_Player_Controller::instance->states, 0);
+  EXPECT_EQ(GameController::instance->shoots_x_play, 0);
+}
+
+TEST_F(Battle, PauseIsRefusedDuringVictoryAndAfterDeath) {
+  gc->Victory_active = true;
+  Botones::instance->PausedGame();
+  EXPECT_FALSE(Botones::instance->pause);
+  gc->Victory_active = false;
+  kill_hero();
+  Botones::instance->PausedGame();
+  EXPECT_FALSE(Botones::instance->pause);
+}
+
+TEST_F(Battle, ContinueCountdownTimings) {
+  kill_hero();
+  Continue_Pantalla& cp = *Continue_Pantalla::instance;
+  EXPECT_FALSE(gc->GAMESTART);
+  h.frames(35);  // 0.583 s
+  EXPECT_FALSE(cp.buttons[1]->raycast_target);
+  h.frames(1);  // 0.6 s
+  EXPECT_EQ(cp.textitos[0]->text, "10");
+  EXPECT_TRUE(cp.buttons[1]->raycast_target);
+  EXPECT_FALSE(has_button(h, "Botones.EndNotContinue"));  // give up only from 3.6 s
+  h.frames(60 * 3 - 1);
+  EXPECT_FALSE(cp.buttons[4]->raycast_target);
+  h.frames(1);  // 3.6 s
+  EXPECT_EQ(cp.textitos[0]->text, "7");
+  EXPECT_TRUE(cp.buttons[4]->raycast_target);
+  h.frames(60 * 6);  // 9.6 s
+  EXPECT_EQ(cp.textitos[0]->text, "1");
+  int lose = count_clip(h, "lose");
+  h.frames(60);  // 10.6 s
+  EXPECT_EQ(cp.textitos[0]->text, "0");
+  EXPECT_EQ(count_clip(h, "lose"), lose + 1);
+  EXPECT_FALSE(cp.buttons[1]->raycast_target);
+  EXPECT_TRUE(cp.pantalla_continuar->active_self());
+  h.frames(30);  // 11.1 s: the battle ends
+  EXPECT_FALSE(cp.pantalla_continuar->active_self());
+  EXPECT_TRUE(gc->gamedeath);
+}
+
+TEST_F(Battle, ReviveWithExactlyThePriceAtTheLastSecond) {
+  kill_hero();
+  gc->Coins = gc->Cost_Revive[2];
+  h.seconds(9.7);  // the count shows 1
+  ASSERT_EQ(Continue_Pantalla::instance->textitos[0]->text, "1");
+  int lose = count_clip(h, "lose");
+  ASSERT_TRUE(h.tap("Botones.ContinueActivePlayerStats"));
+  EXPECT_EQ(gc->Coins, 0);
+  EXPECT_TRUE(gc->GAMESTART);
+  EXPECT_TRUE(gc->PLAYER->active_self());
+  EXPECT_FALSE(gc->_comprar);
+  h.seconds(2.0);
+  EXPECT_EQ(count_clip(h, "lose"), lose);  // the count was stopped
+  EXPECT_FALSE(Continue_Pantalla::instance->pantalla_continuar->active_self());
+  EXPECT_TRUE(gc->GAMESTART);
+}
+
+TEST_F(Battle, TooFewCoinsRefusesAndTheCountGoesOn) {
+  kill_hero();
+  gc->Coins = 0;
+  h.seconds(1.0);
+  int err = count_clip(h, "errorskill");
+  ASSERT_TRUE(h.tap("Botones.ContinueActivePlayerStats"));
+  EXPECT_EQ(count_clip(h, "errorskill"), err + 1);
+  EXPECT_FALSE(gc->GAMESTART);
+}
+
+TEST_F(Battle, AnAdvertWatchedToTheEndRevives) {
+  kill_hero();
+  h.seconds(1.0);
+  ASSERT_TRUE(h.tap("Ads.ShowRewardedRevive"));
+  EXPECT_TRUE(h.ads().showing());
+  h.seconds(5.2);  // the finish mode's countdown, on real frame time
+  EXPECT_FALSE(h.ads().showing());
+  EXPECT_TRUE(gc->GAMESTART);
+}
+
+TEST_F(Battle, GiveUpEndsTheBattle) {
+  kill_hero();
+  h.seconds(4.0);
+  ASSERT_TRUE(h.tap("Botones.EndNotContinue"));
+  EXPECT_FALSE(gc->GAMESTART);
+  EXPECT_TRUE(gc->gamedeath);
+  h.seconds(1.0);
+  EXPECT_TRUE(has_button(h, "Botones.ITEMBUTTONS"));
+  EXPECT_FALSE(Continue_Pantalla::instance->pantalla_continuar->active_self());
+}
+
+}  // namespace
