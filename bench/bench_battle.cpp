@@ -1,7 +1,9 @@
 // A battle frame with many hero projectiles in flight, through the real game scene.
 #include <benchmark/benchmark.h>
 
+#include "battle/GENERATOR_COINS.h"
 #include "battle/GameController.h"
+#include "enemies/ShootEnemy.h"
 #include "hero/New_Player_Controller.h"
 #include "hero/ShootPlayer.h"
 #include "support/game_harness.h"
@@ -37,6 +39,40 @@ void BM_BattleFrameWithShots(benchmark::State& st) {
   st.counters["shots"] = double(in_flight());
 }
 BENCHMARK(BM_BattleFrameWithShots)->Arg(50)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The worst field the foot soldiers make: six soldiers throwing, their projectiles in the air,
+// weapon shatters breaking apart and coins flying to the hero.
+void BM_BattleFrameFullField(benchmark::State& st) {
+  testing_support::GameHarness h;
+  h.start_battle(3);
+  h.seconds(0.6);
+  core::Scene& s = h.scene();
+  auto top_up = [&] {
+    int soldiers = 0, shots = 0, shatters = 0;
+    for (auto& o : s.objects()) {
+      if (o->destroyed() || !o->active_in_hierarchy()) continue;
+      const std::string& n = o->name();
+      soldiers += n.rfind("Soldier.", 0) == 0;
+      shots += n.rfind("EnemyShot.", 0) == 0;
+      shatters += n.rfind("WeaponShatter.", 0) == 0;
+    }
+    for (int i = soldiers; i < 6; ++i) s.spawn("Soldier." + std::to_string(i % 5), {-150.0f + 200.0f * float(i), -400});
+    for (int i = shots; i < 6; ++i) {
+      core::GameObject& p = s.spawn("EnemyShot." + std::to_string(i % 5), {700.0f - 150.0f * float(i), -250});
+      if (auto* e = p.get_component<ShootEnemy>()) e->Disparo({-760, -100}, {700.0f - 150.0f * float(i), -250}, 600);
+    }
+    for (int i = shatters; i < 3; ++i) s.spawn("WeaponShatter." + std::to_string(i), {400.0f + 100.0f * float(i), -300});
+    if (core::GameObject* at = s.find("Soldier.2")) GENERATOR_COINS::instance->GenerarCoins(at, 1);
+  };
+  for (auto _ : st) {
+    st.PauseTiming();
+    top_up();
+    st.ResumeTiming();
+    h.frames(1);
+  }
+  st.counters["objects"] = double(s.live_object_count());
+}
+BENCHMARK(BM_BattleFrameFullField)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -5,7 +5,9 @@
 #include "app/audio_wiring.h"
 #include "app/effects.h"
 #include "app/grid_wiring.h"
+#include "app/levelmap_wiring.h"
 #include "app/menus_wiring.h"
+#include "app/victory_wiring.h"
 #include "app/save_wiring.h"
 #include "app/soldier_wiring.h"
 #include "app/level_data.h"
@@ -85,6 +87,8 @@ void register_battle_templates(core::Engine& engine) {
   register_grid_templates(engine);
   register_save_templates(engine);
   register_menus_templates(engine);
+  register_levelmap_templates(engine);
+  register_victory_templates(engine);
   for (int i = 0; i < kWeapons; ++i) {
     engine.register_template(shot_name(i), [i](GameObject& o) {
       Scene& s = o.scene();
@@ -341,6 +345,8 @@ void build_battle(Scene& s, GameContext& ctx) {
   build_soldier(s, ctx);
   build_grid(s, ctx);
   build_menus(s, ctx);
+  build_levelmap(s, ctx);
+  build_victory(s, ctx);
   build_save(s, ctx);  // after every record's owner exists
   (void)hero;
 }

@@ -334,7 +334,6 @@ void build_menus(Scene& s, GameContext& ctx) {
   build_continue(s, b, *b.Continuar_pantalla);
 
   s.create("Ads").add_component<Ads>(ctx.data.ad_app_id, ctx.data.ad_test_mode);
-  s.create("LevelController").add_component<LevelController>();
   s.create("freecoins").add_component<freecoins>();
   b.rg = &s.create("rate_game").add_component<rate_game>();
   s.create("skills_variables").add_component<skills_variables>().coin_particle_compra = "coin_particle_compra";

@@ -71,7 +71,7 @@ void GameController::IniciarNextLevel() {
     UIANIMATION::instance->VictoryClose();
     invoke("Activate_Skill_Gift", 0.5, [this] { Activate_Skill_Gift(); });
     Avances_data::instance->GetGifSkill[size_t(level)] = false;
-    ManagerSave::instance->SaveData("avances");
+    ManagerSave::Guardar("avances", Avances_data::instance);
   } else {
     SOUND_CONTROLLER::instance->ChangedMusicInScenes(5);
     preload_mini->LoadLevel(1);

@@ -25,7 +25,7 @@ void Options::DesactiveMusic() {
   SOUND_CONTROLLER::instance->ActivateSonido("click", 1.0f);
   show(music_active, false);
   show(music_desactive, true);
-  ManagerSave::instance->SaveData("avances");
+  ManagerSave::Guardar("avances", Avances_data::instance);
 }
 
 void Options::ActivateMusic() {
@@ -34,14 +34,14 @@ void Options::ActivateMusic() {
   SOUND_CONTROLLER::instance->ActivateSonido("click", 1.0f);
   show(music_active, true);
   show(music_desactive, false);
-  ManagerSave::instance->SaveData("avances");
+  ManagerSave::Guardar("avances", Avances_data::instance);
 }
 
 void Options::DesactivateSounds() {
   Avances_data::instance->sounds = true;
   show(sound_active, false);
   show(sound_desactive, true);
-  ManagerSave::instance->SaveData("avances");
+  ManagerSave::Guardar("avances", Avances_data::instance);
 }
 
 void Options::ActivateSounds() {
@@ -49,7 +49,7 @@ void Options::ActivateSounds() {
   show(sound_active, true);
   show(sound_desactive, false);
   SOUND_CONTROLLER::instance->ActivateSonido("click", 1.0f);
-  ManagerSave::instance->SaveData("avances");
+  ManagerSave::Guardar("avances", Avances_data::instance);
 }
 
 void Options::SeteandoSounds() {
@@ -58,5 +58,5 @@ void Options::SeteandoSounds() {
   show(music_desactive, m);
   show(sound_active, !s);
   show(sound_desactive, s);
-  ManagerSave::instance->SaveData("avances");
+  ManagerSave::Guardar("avances", Avances_data::instance);
 }

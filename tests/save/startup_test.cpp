@@ -33,15 +33,18 @@ std::vector<std::string> store_keys(platform::SqliteStore& s) {
   return k;
 }
 
+// Right after the start-up, before any other manager's own first writes (the options' refresh
+// stores "avances" 0.1 s later).
 TEST_F(StartUp, FirstRunGives150CoinsAndStoresOnlyCoinsMapAndFirst) {
-  auto h = boot(path);
+  auto h = boot(path, false);
+  EXPECT_EQ(store_keys(h->store()), (std::vector<std::string>{"coins", "first", "levelcontroller"}));
+  h->frames(20);
   GameController& gc = *GameController::instance;
   EXPECT_EQ(gc.Coins, 150);
   EXPECT_EQ(gc.Coins_init->text, "150");
   EXPECT_EQ(gc.level, 1);
   EXPECT_EQ(ManagerSave::instance->FirstTime, 1);
   auto& st = h->store();
-  EXPECT_EQ(store_keys(st), (std::vector<std::string>{"coins", "first", "levelcontroller"}));
   EXPECT_EQ(st.get_int("first"), 1);
   EXPECT_EQ(st.get_int("coins"), 150);
   // The map record is the scene's: only the start entry won, the first level open.
@@ -63,7 +66,11 @@ TEST_F(StartUp, SecondStartReadsCoinsAndMapAndKeepsSceneValuesOfMissingRecords) 
     lc_data::instance->starts[3] = 2;
     ManagerSave::Guardar("levelcontroller", lc_data::instance);
   }
-  auto h = boot(path);
+  std::vector<std::pair<std::string, core::StoreValue>> before;
+  seed(path, [&](platform::SqliteStore& s) { before = s.all(); });
+  auto h = boot(path, false);
+  EXPECT_EQ(h->store().all(), before);  // a normal start-up reads; it writes nothing
+  h->frames(20);
   GameController& gc = *GameController::instance;
   EXPECT_EQ(gc.Coins, 150);
   EXPECT_EQ(gc.Coins_init->text, "150");  // shown by the delayed second half
@@ -76,8 +83,6 @@ TEST_F(StartUp, SecondStartReadsCoinsAndMapAndKeepsSceneValuesOfMissingRecords) 
   EXPECT_EQ(shop_data::instance->candado_hat[0], true);
   EXPECT_EQ(SkillActiveInScene::instance->time_activo[1], 10.0f);
   EXPECT_EQ(GENERAL_INFO::instance->life_generic, 100);
-  // A normal start writes nothing by itself.
-  EXPECT_EQ(store_keys(h->store()), (std::vector<std::string>{"coins", "first", "levelcontroller"}));
 }
 
 TEST_F(StartUp, FirstSetButCoinsMissingStartsWithNoCoins) {
@@ -142,7 +147,7 @@ TEST_F(StartUp, KeyIEmptiesTheStoreAndTheNextStartIsAFirstRun) {
     EXPECT_TRUE(h->store().all().empty());
     EXPECT_EQ(GameController::instance->Coins, 1050);  // the live game is left as it is
   }
-  auto h = boot(path);
+  auto h = boot(path, false);
   EXPECT_EQ(GameController::instance->Coins, 150);
   EXPECT_EQ(store_keys(h->store()), (std::vector<std::string>{"coins", "first", "levelcontroller"}));
 }
