@@ -101,17 +101,28 @@ class GameApp {
   std::unique_ptr<core::Shell> shell_;
   std::unique_ptr<core::Engine> engine_;
   bool quit_ = false;
+  std::string temp_save_;
 };
 
 GameApp::~GameApp() {
   engine_.reset();
   if (store_) store_->close();
+  if (!temp_save_.empty()) {
+    // The throwaway store of a --level run without --save leaves nothing behind.
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      std::string path = temp_save_;  // appended in place: g++ 12 warns falsely on string + literal
+      path += suffix;
+      std::filesystem::remove(path, ec);
+    }
+  }
   renderer_.reset();
   if (window_) SDL_DestroyWindow(window_);
 }
 
 bool GameApp::open_platform() {
-  std::string save = opt_.save ? *opt_.save : opt_.level ? temp_save_path() : default_save_path();
+  if (!opt_.save && opt_.level) temp_save_ = temp_save_path();
+  std::string save = opt_.save ? *opt_.save : opt_.level ? temp_save_ : default_save_path();
   store_ = platform::SqliteStore::open(save);
   auto& shared = shared_assets();
   std::unique_ptr<core::AudioBackend> audio;

@@ -12,6 +12,7 @@
 #include "app/soldier_wiring.h"
 #include "app/level_data.h"
 #include "app/ui_kit.h"
+#include "app/world_kit.h"
 #include "assets/sprites.h"
 #include "audio/SOUND_CONTROLLER.h"
 #include "battle/CamaraController.h"
@@ -62,18 +63,8 @@ constexpr float kHeroScale = 1.15f;
 std::string shot_name(int i) { return "HeroShot." + std::to_string(i); }
 std::string impact_name(int i) { return "Impact." + std::to_string(i); }
 
-core::SpriteRenderer& add_sprite(GameObject& o, std::string_view sprite, int order = 0) {
-  return o.add_component<core::SpriteRenderer>(ui::sprite(o.engine(), sprite), order);
-}
-
-GameObject& child(Scene& s, const std::string& name, GameObject& parent, Vec2 local, std::string_view sprite = {},
-                  int order = 0) {
-  GameObject& o = s.create(name, &parent);
-  o.set_local_position(local);
-  o.layer = parent.layer;
-  if (!sprite.empty()) add_sprite(o, sprite, order);
-  return o;
-}
+using world::add_sprite;
+using world::child;
 
 template <class T>
 T& manager(Scene& s, const char* name) {

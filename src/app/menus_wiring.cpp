@@ -79,8 +79,8 @@ void build_title_menu(Scene& s, Botones& b, UIANIMATION& ua, GameContext& ctx) {
   b.BUTTONS = &holder;
   // The big column on the right: they slide in from x 400 to x -200.
   Vec2 big{300, 84};
-  ua.HISTORY = &disabled_button(s, "LevelController.Button_ChooseLevels", holder, {1, 0.5f}, {400, 176}, big,
-                                style("green", "ui.icon.map", "PLAY"));
+  ua.HISTORY = &ui::button(s, "LevelController.Button_ChooseLevels", holder, {1, 0.5f}, {400, 176}, big,
+                           style("green", "ui.icon.map", "PLAY"), [] { LevelController::instance->Button_ChooseLevels(); });
   ua.LUCKY = &ui::button(s, "Botones.RULETABUTTON", holder, {1, 0.5f}, {400, 84}, big,
                          style("orange", "ui.icon.roulette", "ROULETTE"), [] { Botones::instance->RULETABUTTON(); });
   ua.ITEMS = &ui::button(s, "Botones.ITEMBUTTONS", holder, {1, 0.5f}, {400, -8}, big,
@@ -92,8 +92,8 @@ void build_title_menu(Scene& s, Botones& b, UIANIMATION& ua, GameContext& ctx) {
                                    style("blue", "ui.icon.options", "", true), [] { Botones::instance->ActivateOptionScreen(); });
   set_pivot(options, {1, 0.5f});
   ua.OPTIONS = &options;
-  GameObject& free = disabled_button(s, "Ads.ShowFreeCoinsBtn", holder, {1, 0}, {400, 60}, {200, 80},
-                                     style("orange", "ui.icon.free_coins", "FREE", false, 24));
+  GameObject& free = ui::button(s, "Ads.ShowFreeCoinsBtn", holder, {1, 0}, {400, 60}, {200, 80},
+                                style("orange", "ui.icon.free_coins", "FREE", false, 24), [] { Ads::instance->ShowFreeCoinsBtn(); });
   set_pivot(free, {1, 0.5f});
   ua.ADSMONEDAS = &free;
   GameObject& missions = disabled_button(s, "MisionComponets.Open_basic", holder, {0, 0}, {-400, 60}, {240, 80},

@@ -7,6 +7,7 @@
 
 #include "app/effects.h"
 #include "app/ui_kit.h"
+#include "app/world_kit.h"
 #include "assets/sprites.h"
 #include "battle/GameController.h"
 #include "core/animator.h"
@@ -48,17 +49,10 @@ enum Order { kArmBack, kLegBack, kLegFront, kBody, kShard, kWeapon, kHead, kArm,
 
 std::string kind_name(const char* base, int k) { return std::string(base) + "." + std::to_string(k); }
 
-core::SpriteRenderer& add_sprite(GameObject& o, std::string_view sprite, int order = 0) {
-  return o.add_component<core::SpriteRenderer>(ui::sprite(o.engine(), sprite), order);
-}
-
+using world::add_sprite;
 GameObject& part(Scene& s, const std::string& name, GameObject& parent, Vec2 local, std::string_view sprite = {},
                  int order = 0) {
-  GameObject& o = s.create(name, &parent);
-  o.set_local_position(local);
-  o.layer = parent.layer;
-  if (!sprite.empty()) add_sprite(o, sprite, order);
-  return o;
+  return world::child(s, name, parent, local, sprite, order);
 }
 
 // Lays the shatter's pieces of weapon `kind` along the mirrored weapon (toward -x of the

@@ -14,10 +14,15 @@
 #include "enemies/NewEnemysController.h"
 #include "hero/New_Player_Controller.h"
 #include "levelmap/BACKGROUND_CHANGE.h"
+#include "levelmap/LevelController.h"
+#include "levelmap/lc_data.h"
 #include "minigame/PRELOAD_SCENE_MINI.h"
 #include "missions/MisionComponets.h"
+#include "missions/MisionController.h"
 #include "rewards/Avances_data.h"
 #include "rewards/Ruleta_Controller.h"
+#include "rewards/ads_basic.h"
+#include "rewards/rate_game.h"
 #include "save/ManagerSave.h"
 #include "screens/Botones.h"
 #include "screens/TUTORIAL_CONTROLLER.h"
@@ -32,6 +37,35 @@ void show(core::UiText* t, const std::string& s) {
 template <class T>
 T at(const std::vector<T>& v, int i, T fallback = T()) {
   return i >= 0 && size_t(i) < v.size() ? v[size_t(i)] : fallback;
+}
+
+// ---- the victory panel's pieces ----
+void fade_to(core::Component* c, float alpha, double s) {
+  if (c) core::tween::fade(c->game_object(), alpha, s);
+}
+void touchable(core::UiImage* i, bool on) {
+  if (i) i->raycast_target = on;
+}
+void anchor_x(core::UiImage* i, float x, double s) {
+  if (i) core::tween::anchor_pos_x(i->game_object(), x, s);
+}
+void show_star(const std::vector<core::GameObject*>& stars, size_t i, bool on) {
+  if (i < stars.size() && stars[i]) stars[i]->set_active(on);
+}
+// A star burst plays each time its object becomes active, and stops when it is hidden.
+void play_burst(core::GameObject* o) {
+  if (!o) return;
+  o->set_active(false);
+  o->set_active(true);
+}
+void stop_burst(core::GameObject* o) {
+  if (o) o->set_active(false);
+}
+
+void question_missions(MisionController* m) { m->QuestionMisionComplete(); }
+void boss_and_mini_missions(MisionController* m) {
+  m->set_boss_misions();
+  m->Set_Mini_Misions();
 }
 }  // namespace
 
@@ -306,5 +340,148 @@ void GameController::FullForTest() {
 
 void GameController::CostReviveInit() { show(cost_revieme, std::to_string(at(Cost_Revive, level))); }
 
-// Filled in when the victory screen lands.
-core::Sequence GameController::Victory_Scene(int) { co_return; }
+// ---- victory ----
+
+core::Sequence GameController::Victory_Scene(int save_level) {
+  Avances_data& av = *Avances_data::instance;
+  lc_data& lc = *lc_data::instance;
+
+  // Opening (still inside the slow motion).
+  ads_basic::instance->GetCoinsLv();
+  NewEnemysController::instance->CancelAll();
+  Victory_active = true;
+  if (av.TUTORIAL_LEVEL) {
+    if (auto* mano = TUTORIAL_CONTROLLER::instance->mano) mano->set_active(false);
+    av.TUTORIAL_LEVEL = false;
+    ManagerSave::Guardar("avances", &av);
+  }
+  co_await core::wait(0.5);
+
+  // The panel, with the stars earned before.
+  SOUND_CONTROLLER::instance->ActivateSonido("victory", 1.0f);
+  UIANIMATION::instance->VictoryIntro();
+  LevelController::instance->DesbloquearLevel(level);
+  show(Estado_Win, "");
+  stop_burst(v1);
+  stop_burst(v2);
+  stop_burst(v3);
+  fade_to(nexts, 0.0f, 0.1);
+  if (barra_points) core::tween::scale_x(barra_points->game_object(), 0.0f, 0.01);
+  if (at(lc.Ya_Lo_Pase, level)) {
+    switch (at(lc.starts, level)) {
+      case 3:
+        for (size_t i = 0; i < 3; ++i) show_star(points_level, i, true);
+        break;
+      case 2:
+        show_star(points_level, 0, true);
+        show_star(points_level, 1, true);
+        show_star(points_level, 2, false);
+        break;
+      case 1:
+        show_star(points_level, 0, true);
+        show_star(points_level, 1, false);
+        show_star(points_level, 2, false);
+        break;
+      default:
+        break;
+    }
+  } else {
+    for (size_t i = 0; i < 3; ++i) show_star(points_level, i, false);
+  }
+  touchable(ButtonAdsCoins, false);
+  touchable(ButtonBack, false);
+  touchable(ButtonContinue, false);
+  fade_to(coins_ads_txt, 0.0f, 0.01);
+  fade_to(ButtonAdsCoins, 0.0f, 0.01);
+  fade_to(ButtonContinue, 0.0f, 0.01);
+  anchor_x(ButtonShop, 0.0f, 0.01);
+  anchor_x(ButtonBack, 0.0f, 0.01);
+  co_await core::wait(0.5);
+
+  // The result bar: par over the shots counted, never above 1, never below 0.1.
+  float counted = t_count_shoot_points;
+  float par = float(at(disparos, level));
+  cargar_barra = std::clamp(counted > 0.0f ? par / counted : 1.0f, 0.1f, 1.0f);
+  if (barra_points) core::tween::scale_x(barra_points->game_object(), cargar_barra, 1.0);
+  co_await core::wait(1.0);
+
+  // The grade and the payout for stars not earned before.
+  const float f = cargar_barra;
+  excelent = f > 0.7f;
+  good = !excelent && f > 0.25f;
+  bad = !excelent && !good;
+  show(Estado_Win, excelent ? "Exelent" : good ? "Nice" : "Not Bad");
+  const int G = at(GiftCoinsPassLevel, level);
+  const int s = at(lc.starts, level);
+  SOUND_CONTROLLER& sc = *SOUND_CONTROLLER::instance;
+  if (bad) {
+    if (s < 1) {
+      AddCoins(G);
+      show_star(points_level, 0, true);
+      sc.ActivateSonido("prize_1", 1.0f);
+      play_burst(v1);
+      LevelController::instance->UpdatearStatsLevels(f, 1);
+    }
+  } else if (good) {
+    if (s <= 1) {
+      AddCoins(G);
+      play_burst(v1);
+      show_star(points_level, 0, true);
+      sc.ActivateSonido("prize_1", 1.0f);
+      co_await core::wait(0.5);
+      AddCoins(2 * G);
+      play_burst(v2);
+      sc.ActivateSonido("prize_2", 1.0f);
+      show_star(points_level, 1, true);
+      LevelController::instance->UpdatearStatsLevels(f, 2);
+    }
+  } else if (s <= 2) {
+    AddCoins(G);
+    play_burst(v1);
+    show_star(points_level, 0, true);
+    sc.ActivateSonido("prize_1", 1.0f);
+    co_await core::wait(0.5);
+    AddCoins(2 * G);
+    show_star(points_level, 1, true);
+    play_burst(v2);
+    sc.ActivateSonido("prize_2", 1.0f);
+    co_await core::wait(0.5);
+    AddCoins(3 * G);
+    play_burst(v3);
+    show_star(points_level, 2, true);
+    sc.ActivateSonido("prize_3", 1.0f);
+    LevelController::instance->UpdatearStatsLevels(f, 3);
+  }
+
+  // Closing: the rating offer and the missions.
+  Botones::instance->rg->ActiveRatePanel();
+  question_missions(MisionController::instance);
+  co_await core::wait(0.5);
+
+  // The next level and the advert bonus. After the last level the number is one past the
+  // tables (161): every per-level read from here on is guarded.
+  level = std::clamp(level + 1, 0, 161);
+  touchable(ButtonAdsCoins, true);
+  std::string bonus = "+";  // built in two steps: g++ 12 warns falsely on literal + string at -O2
+  bonus += std::to_string(at(coin_ads, save_level));
+  show(coins_ads_txt, bonus);
+  fade_to(coins_ads_txt, 1.0f, 0.5);
+  fade_to(ButtonAdsCoins, 1.0f, 0.5);
+  co_await core::wait(1.0);
+
+  // The buttons.
+  if (ads) core::tween::punch_scale(*ads, {0.2f, 0.2f}, 1.0, 5, 0.5f);
+  touchable(ButtonBack, true);
+  if (lc.maxLevel <= 160) {
+    touchable(ButtonContinue, true);
+    fade_to(nexts, 1.0f, 0.5);
+    fade_to(ButtonContinue, 1.0f, 0.5);
+  }
+  anchor_x(ButtonShop, -262.0f, 0.5);
+  anchor_x(ButtonBack, -262.0f, 0.5);
+  ManagerSave::Guardar("levelcontroller", &lc);
+  boss_and_mini_missions(MisionController::instance);
+  ManagerSave::Guardar("misiondata", MisionController::instance);
+  // A calm moment: fold the journal of this level's writes into the store file.
+  engine().store().checkpoint();
+}

@@ -26,6 +26,10 @@ class lc_data : public core::Component {
   void awake() override;
   ~lc_data() override;
 
+  void ChangeSeasonPositive();
+  void ChangeSeasonNegative();
+  void SetSeason(int seasons, int cual);
+  void ResetActive(int act);
   void InitializedMap();
 
   // Values that index the season pages and the lock list are read only within their tables.
@@ -41,4 +45,8 @@ class lc_data : public core::Component {
     v("active", active, 0, kSeasons - 1);
     v("desactive", desactive, 0, kSeasons - 1);
   }
+
+ private:
+  // Hides the page that was on show, shows the new one, and stores the record.
+  void show_changed_season();
 };

@@ -35,6 +35,11 @@ class MisionController : public core::Component {
   ~MisionController() override;
 
   // The claim_* arrays are stored but never read, so any length will do.
+  void QuestionMisionComplete();
+  void set_boss_misions();
+  void Set_Mini_Misions();
+  void QuestionAfterGift();
+
   template <class V>
   void fields(V& v) {
     v("checklist_basic", checklist_basic, kBasic);

@@ -16,11 +16,7 @@ void fade(core::Component* c, float to) {
   if (c) core::tween::fade(c->game_object(), to, kFade);
 }
 
-// The mission screen's follow-up after a gift, once missions provide it.
-template <class M>
-void after_gift(M* m) {
-  if constexpr (requires { m->QuestionAfterGift(); }) m->QuestionAfterGift();
-}
+void after_gift(MisionController* m) { m->QuestionAfterGift(); }
 }  // namespace
 
 void freecoins::awake() { instance = this; }

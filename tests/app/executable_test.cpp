@@ -8,26 +8,14 @@
 #include <sstream>
 #include <string>
 
+#include "support/run_game.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-  int code;
-  std::string out;  // stdout and stderr
-};
-
-RunResult run(const std::string& args) {
-  std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(TVQ_EXE) + " " + args + " 2>&1";
-  RunResult r{0, {}};
-  FILE* p = popen(cmd.c_str(), "r");
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  int st = pclose(p);
-  r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
+using testing_support::RunResult;
+RunResult run(const std::string& args) { return testing_support::run_game(args); }
 
 struct TempDir {
   fs::path path;

@@ -66,10 +66,10 @@ const BadRecord kBadRecords[] = {
        EXPECT_EQ(shop_data::instance->candado_hat[2], false);
        EXPECT_EQ(shop_data::instance->Tengo_puesto_Ropa, 2);
      }},
-    {"null for a number", [](auto& s) { text(s, "levelcontroller", R"({"season":null,"active":2})"); },
+    {"null for a number", [](auto& s) { text(s, "levelcontroller", R"({"season":null,"maxLevel":5})"); },
      [] {
        EXPECT_EQ(lc_data::instance->season, 1);
-       EXPECT_EQ(lc_data::instance->active, 2);
+       EXPECT_EQ(lc_data::instance->maxLevel, 5);
      }},
     {"object for an array", [](auto& s) { text(s, "levelcontroller", R"({"Ya_Lo_Pase":{"0":true},"desactive":3})"); },
      [] {

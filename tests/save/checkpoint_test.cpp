@@ -61,7 +61,9 @@ TEST_F(Checkpoints, TheVictoryOfALevelIsACalmMoment) {
   gc->PointsForNextLevel[1] = 1;
   gc->ActualizarKills(1, false);
   ASSERT_TRUE(gc->BOSSDEATH_ENDGAME);
-  h->frames(70);  // half speed for 0.5 s does not slow the wait: it counts frames
+  // The victory sequence stores the level map as it goes; once it is done and 0.5 s have been
+  // calm, the journal is folded back.
+  h->frames(600);
   EXPECT_EQ(journal(), 0);
 }
 

@@ -8,28 +8,15 @@
 #include <sstream>
 
 #include "save_support.h"
+#include "support/run_game.h"
 
 namespace fs = std::filesystem;
 using save_test::TempDir;
 
 namespace {
 
-struct RunResult {
-  int code;
-  std::string out;
-};
-
-RunResult run(const std::string& exe, const std::string& args) {
-  std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + exe + " " + args + " 2>&1";
-  RunResult r{0, {}};
-  FILE* p = popen(cmd.c_str(), "r");
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  int st = pclose(p);
-  r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
+using testing_support::RunResult;
+RunResult run(const std::string& exe, const std::string& args) { return testing_support::run_game(args, exe); }
 
 nlohmann::json dump_of(const std::string& path) {
   std::ifstream in(path);

@@ -46,13 +46,14 @@ std::vector<Record> all_records() {
   return {
       record<lc_data>("levelcontroller", "lc_data", [] { return lc_data::instance; },
                       [](lc_data& r) {
-                        r.season = 5;
+                        // Consistent with the progress: the start-up shows the highest season reached.
+                        r.season = 3;
                         for (int i = 1; i <= 40; ++i) r.Ya_Lo_Pase[size_t(i)] = true;
                         r.barra_scaler[2] = 0.75f;
                         r.barra_scaler[3] = 0.1f;
                         r.starts[2] = 3;
                         r.maxLevel = 41;
-                        r.active = 4;
+                        r.active = 2;
                         r.desactive = 3;
                       },
                       {"season", "min", "max", "Ya_Lo_Pase", "barra_scaler", "starts", "maxLevel", "active",
@@ -203,7 +204,7 @@ TEST_F(Records, APartialRecordOverwritesOnlyItsFields) {
   seed(path, [](platform::SqliteStore& s) {
     s.set_int("first", 1);
     std::string many = "[";
-    for (int i = 0; i < 200; ++i) many += i ? ",true" : "true";
+    for (int i = 0; i < 200; ++i) many += std::string(i ? "," : "") + (i <= 40 ? "true" : "false");  // season 3 reached
     s.set_string("levelcontroller", R"({"season":3,"Ya_Lo_Pase":)" + many + "]}");
     s.set_string("avances", R"({"sounds":true})");
     s.set_string("generalinfo", R"({"Evasion":20})");

@@ -61,8 +61,7 @@ TEST_F(Title, PauseDoesNothingOnTheTitle) {
 TEST_F(Title, ButtonsOfScreensNotBuiltYetRefuse) {
   int before = count_clip(h, "errorskill");
   ASSERT_TRUE(h.tap("MisionComponets.Open_basic"));
-  ASSERT_TRUE(h.tap("Ads.ShowFreeCoinsBtn"));
-  EXPECT_EQ(count_clip(h, "errorskill"), before + 2);
+  EXPECT_EQ(count_clip(h, "errorskill"), before + 1);
 }
 
 TEST_F(Title, RateOpensTheStorePageAndQuitAsksToQuit) {

@@ -8,15 +8,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "support/run_game.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-int run_game(const std::string& args) {
-  std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(TVQ_EXE) + " " + args + " >/dev/null 2>&1";
-  int st = std::system(cmd.c_str());
-  return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-}
+int run_game(const std::string& args) { return testing_support::run_game(args).code; }
 
 TEST(OptionsAcrossRestarts, MusicAndSoundsStayAsThePlayerLeftThem) {
   fs::path dir = fs::temp_directory_path() / ("tvq-opt-" + std::to_string(::getpid()));
