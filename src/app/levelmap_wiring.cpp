@@ -36,10 +36,6 @@ constexpr float kPanelAwayX = 790;
 constexpr Vec2 kButton{84, 84};
 constexpr float kColumnStep = 108, kRowStep = 90;
 
-// Where the backdrop builder puts the three props, standing on the ground or flying.
-const Vec2 kPropStand[] = {{-380, layout::kGroundY + 6}, {420, layout::kGroundY + 4}, {820, layout::kGroundY + 8}};
-const Vec2 kPropFly[] = {{-330, 330}, {360, 250}, {640, 230}};
-
 // The button colour of each season's level buttons.
 const char* const kSeasonButton[kSeasons] = {"green", "orange", "blue", "red", "green", "red", "blue", "orange"};
 
@@ -210,8 +206,8 @@ void link_background(Scene& s, GameContext& ctx) {
   bc.far = renderer("Far");
   bc.ground = renderer("Ground");
   bc.props = {renderer("Prop1"), renderer("Prop2"), renderer("Prop3")};
-  bc.prop_stand_spots.assign(std::begin(kPropStand), std::end(kPropStand));
-  bc.prop_fly_spots.assign(std::begin(kPropFly), std::end(kPropFly));
+  bc.prop_stand_spots.assign(std::begin(layout::kPropStand), std::end(layout::kPropStand));
+  bc.prop_fly_spots.assign(std::begin(layout::kPropFly), std::end(layout::kPropFly));
 }
 
 }  // namespace

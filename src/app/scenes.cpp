@@ -53,13 +53,11 @@ void backdrop(Scene& s, int season) {
   world_sprite(s, "Far", k + ".far", {0, y_for_bottom(s, k + ".far", ground_top - 10)}, -90);
   world_sprite(s, "Ground", k + ".ground", {0, ground_top}, -80);
   // Props stand on the ground; the ones drawn about their centre (clouds, floating rocks) fly.
-  const Vec2 ground_spots[] = {{-380, kGroundY + 6}, {420, kGroundY + 4}, {820, kGroundY + 8}};
-  const Vec2 sky_spots[] = {{-330, 330}, {360, 250}, {640, 230}};
   for (int i = 0; i < 3; ++i) {
     std::string name = k + ".prop." + std::to_string(i + 1);
     core::SpriteId id = s.engine().sprites().find(name);
     bool flies = id != core::kNoSprite && s.engine().sprites().get(id).pivot.y < 0.75f;
-    world_sprite(s, "Prop" + std::to_string(i + 1), name, flies ? sky_spots[i] : ground_spots[i], flies ? -95 : -85);
+    world_sprite(s, "Prop" + std::to_string(i + 1), name, flies ? layout::kPropFly[i] : layout::kPropStand[i], flies ? -95 : -85);
   }
 }
 
