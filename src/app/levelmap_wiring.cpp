@@ -122,6 +122,7 @@ void level_button(Scene& s, GameObject& page, int level, Vec2 pos, const char* c
   GameObject& ln = ui::text(s, "LockNumber", lock, n, 20, {0.5f, 0.5f}, {0, -22}, {70, 26});
   text_of(ln).color = core::Color(236, 232, 244);
   parts.locks[size_t(level)] = &lock;
+  if (level == 1) lock.set_active(false);  // the first level is open from the very first run
   GameObject& gift = ui::image(s, "Regalo", b, "ui.icon.gift", {0.5f, 0.5f}, {38, 38}, {28, 28});
   holder.regalo = &gift;
   gift.set_active(false);
