@@ -11,6 +11,8 @@
 #include <sstream>
 
 #include "app/assets_cache.h"
+#include "app/autoplay.h"
+#include "app/report_plot.h"
 #include "battle/GameController.h"
 #include "screens/Botones.h"
 #include "app/cli.h"
@@ -91,6 +93,7 @@ class GameApp {
   void pump_events(bool take_input);
   void calm_moment();  // lost focus or went to the background
   void frame(int64_t ns) { engine_->frame(ns); }
+  int run_autoplay(bool windowed);
 
   Options opt_;
   GameContext ctx_;
@@ -220,6 +223,7 @@ int GameApp::run() {
   engine_->load_scene(0);
 
   const bool windowed = !opt_.headless;
+  if (opt_.autoplay) return run_autoplay(windowed);
   if (opt_.script || opt_.headless) {
     // Scripts always run on fixed frames, in a window too, so a run is the same either way.
     ScriptRunner runner(
@@ -255,6 +259,42 @@ int GameApp::run() {
     double spent = double(SDL_GetPerformanceCounter() - now) / freq;
     double budget = 1.0 / target;
     if (spent < budget * 0.5) SDL_Delay(Uint32((budget - spent) * 1000.0 * 0.9));
+  }
+  return 0;
+}
+
+int GameApp::run_autoplay(bool windowed) {
+  AutoplayOptions ao;
+  ao.first = opt_.autoplay->first;
+  ao.last = opt_.autoplay->second;
+  ao.skill = opt_.skill;
+  ao.seed = opt_.seed;
+  // On fixed frames in a window too, so watching a run does not change it.
+  Autoplayer player(*engine_, [&] {
+    if (windowed) {
+      pump_events(false);
+      if (quit_) std::exit(0);
+    }
+    frame(core::kFixedFrameNs);
+  }, ao);
+  int code = player.run();
+  if (code != 0) {
+    std::fprintf(stderr, "torvanelquix: %s\n", player.error().c_str());
+    return code;
+  }
+  const AutoplayReport& rep = player.report();
+  std::fputs(report_table(rep).c_str(), stdout);
+  if (opt_.report) {
+    std::ofstream out(*opt_.report);
+    out << report_json(rep).dump(1) << "\n";
+    if (!out) {
+      std::fprintf(stderr, "torvanelquix: cannot write the report to '%s'\n", opt_.report->c_str());
+      return 3;
+    }
+  }
+  if (opt_.plot && !write_plot(*renderer_, rep, *opt_.plot)) {
+    std::fprintf(stderr, "torvanelquix: cannot write the plot to '%s'\n", opt_.plot->c_str());
+    return 3;
   }
   return 0;
 }

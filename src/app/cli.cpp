@@ -25,6 +25,10 @@ std::string usage_text() {
          "  --debug-keys            enable the debug keys B, C and I (I erases all progress)\n"
          "  --fullscreen            start in full screen\n"
          "  --mute                  no sound\n"
+         "  --autoplay A-B          play levels A to B by itself (A must be open in the save)\n"
+         "  --skill S               the automatic player's skill, 0 to 1 (default 1)\n"
+         "  --report PATH           write the automatic player's report as JSON\n"
+         "  --plot PATH             draw the automatic player's difficulty curve as PNG\n"
          "  --version               print the version\n"
          "  --help                  this text\n";
 }
@@ -67,6 +71,27 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
       else if (v == "skip") o.ads = AdsFlag::Skip;
       else if (v == "fail") o.ads = AdsFlag::Fail;
       else r.error = "--ads takes finish, skip or fail, not '" + v + "'";
+    } else if (a == "--autoplay") {
+      if (!need(i, a, v)) break;
+      auto dash = v.find('-');
+      int lo = 0, hi = 0;
+      if (dash == std::string::npos || !parse_number(v.substr(0, dash), lo) || !parse_number(v.substr(dash + 1), hi) ||
+          lo < 1 || hi > 160 || lo > hi)
+        r.error = "--autoplay takes levels A-B with 1 <= A <= B <= 160, not '" + v + "'";
+      o.autoplay = std::make_pair(lo, hi);
+    } else if (a == "--skill") {
+      if (!need(i, a, v)) break;
+      double s = 0;
+      if (!parse_number(v, s) || !(s >= 0.0 && s <= 1.0)) r.error = "--skill takes a number from 0 to 1, not '" + v + "'";
+      o.skill = s;
+    } else if (a == "--report") {
+      if (!need(i, a, v)) break;
+      if (v.empty()) r.error = "--report takes a file path";
+      o.report = v;
+    } else if (a == "--plot") {
+      if (!need(i, a, v)) break;
+      if (v.empty()) r.error = "--plot takes a file path";
+      o.plot = v;
     } else if (a == "--debug-keys") {
       o.debug_keys = true;
     } else if (a == "--fullscreen") {
@@ -81,6 +106,8 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
       r.error = "unknown option '" + a + "' (see --help)";
     }
   }
+  if (r.error.empty() && o.autoplay && o.script) r.error = "--autoplay and --script cannot be used together";
+  if (r.error.empty() && !o.autoplay && (o.report || o.plot)) r.error = "--report and --plot need --autoplay";
   return r;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -22,6 +23,11 @@ struct Options {
   bool mute = false;
   bool help = false;
   bool version = false;
+  // The automatic player: levels A..B, its skill, and where its report and plot go.
+  std::optional<std::pair<int, int>> autoplay;
+  double skill = 1.0;
+  std::optional<std::string> report;
+  std::optional<std::string> plot;
 };
 
 struct ParseResult {

@@ -18,11 +18,7 @@ struct Controller : ::testing::Test {
     gc = GameController::instance;
     hero = New_Player_Controller::instance;
   }
-  int count_sounds(const std::string& clip) {
-    int n = 0;
-    for (auto& r : h.engine().audio().recorded()) n += r.name == clip;
-    return n;
-  }
+  int count_sounds(const std::string& clip) { return h.count_played(clip); }
   std::vector<float> pitches(const std::string& clip) {
     std::vector<float> p;
     for (auto& r : h.engine().audio().recorded())

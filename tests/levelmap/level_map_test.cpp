@@ -21,18 +21,6 @@ using testing_support::GameHarness;
 
 namespace {
 
-int count_clip(GameHarness& h, const std::string& clip) {
-  int n = 0;
-  for (auto& r : h.engine().audio().recorded()) n += r.name == clip;
-  return n;
-}
-
-bool has_button(GameHarness& h, const std::string& name) {
-  for (auto& b : app::touchable_buttons(h.engine()))
-    if (b.name == name) return true;
-  return false;
-}
-
 core::Rect canvas_rect(core::GameObject& o) { return o.get_component<core::UiRect>()->canvas_rect(); }
 bool on_canvas(core::Rect r) { return r.x >= -0.5f && r.y >= -0.5f && r.x + r.w <= 1280.5f && r.y + r.h <= 720.5f; }
 bool off_canvas(core::Rect r) { return r.x + r.w <= 0.5f || r.x >= 1279.5f || r.y + r.h <= 0.5f || r.y >= 719.5f; }
@@ -118,10 +106,10 @@ TEST_F(Map, NextArrowOnSeasonEightRefusesAndChangesNothing) {
   win(140, 1);
   open_map();
   ASSERT_EQ(page_on_show(), 7);
-  int errors = count_clip(h, "errorskill"), clicks = count_clip(h, "click");
+  int errors = h.count_played("errorskill"), clicks = h.count_played("click");
   ASSERT_TRUE(h.tap("lc_data.ChangeSeasonPositive"));
-  EXPECT_EQ(count_clip(h, "errorskill"), errors + 1);
-  EXPECT_EQ(count_clip(h, "click"), clicks);
+  EXPECT_EQ(h.count_played("errorskill"), errors + 1);
+  EXPECT_EQ(h.count_played("click"), clicks);
   EXPECT_EQ(page_on_show(), 7);
   EXPECT_EQ(data->season, 8);
   EXPECT_EQ(lc->Season->text, "SEASON 8");
@@ -130,10 +118,10 @@ TEST_F(Map, NextArrowOnSeasonEightRefusesAndChangesNothing) {
 TEST_F(Map, PreviousArrowOnSeasonOneClicksAndKeepsThePage) {
   open_map();
   h.store().set_string("levelcontroller", "{}");  // to see it stored again
-  int errors = count_clip(h, "errorskill"), clicks = count_clip(h, "click");
+  int errors = h.count_played("errorskill"), clicks = h.count_played("click");
   ASSERT_TRUE(h.tap("lc_data.ChangeSeasonNegative"));
-  EXPECT_EQ(count_clip(h, "click"), clicks + 1);
-  EXPECT_EQ(count_clip(h, "errorskill"), errors);
+  EXPECT_EQ(h.count_played("click"), clicks + 1);
+  EXPECT_EQ(h.count_played("errorskill"), errors);
   EXPECT_EQ(page_on_show(), 0);
   EXPECT_EQ(data->season, 1);
   EXPECT_EQ(data->active, 0);
@@ -162,9 +150,9 @@ TEST_F(Map, PagingToAnUnreachedSeasonShowsItLockedWithItsBackdrop) {
   read_stored(h, stored);
   EXPECT_EQ(stored.probe.season, 3);
   // An unreached level refuses, lock and all.
-  int errors = count_clip(h, "errorskill");
+  int errors = h.count_played("errorskill");
   ASSERT_TRUE(h.tap(level_button(45)));
-  EXPECT_EQ(count_clip(h, "errorskill"), errors + 1);
+  EXPECT_EQ(h.count_played("errorskill"), errors + 1);
   EXPECT_FALSE(lc->Level_elegido->active_self());
   // Paging back and forth walks the pages one by one.
   ASSERT_TRUE(h.tap("lc_data.ChangeSeasonNegative"));
@@ -291,23 +279,23 @@ TEST_F(Map, StoredRecordKeepsItsFormAcrossARun) {
 
 TEST_F(Map, LevelOneOpensOnAFreshGameAndLevelTwoRefuses) {
   open_map();
-  int errors = count_clip(h, "errorskill");
+  int errors = h.count_played("errorskill");
   ASSERT_TRUE(h.tap(level_button(2)));
-  EXPECT_EQ(count_clip(h, "errorskill"), errors + 1);
+  EXPECT_EQ(h.count_played("errorskill"), errors + 1);
   EXPECT_FALSE(lc->Level_elegido->active_self());
-  int selects = count_clip(h, "selectlevel");
+  int selects = h.count_played("selectlevel");
   ASSERT_TRUE(h.tap(level_button(1)));
-  EXPECT_EQ(count_clip(h, "selectlevel"), selects + 1);
+  EXPECT_EQ(h.count_played("selectlevel"), selects + 1);
   EXPECT_TRUE(lc->Level_elegido->active_self());
   EXPECT_EQ(gc->level, 1);
   EXPECT_EQ(lc->TITLE_LEVEL->text, "LEVEL 1");
   h.seconds(0.3);
   EXPECT_FLOAT_EQ(popup_panel().local_scale().x, 1.0f);
   EXPECT_TRUE(on_canvas(canvas_rect(popup_panel())));
-  EXPECT_TRUE(has_button(h, "Botones.PlayLevels"));
+  EXPECT_TRUE(h.has_button("Botones.PlayLevels"));
   // The popup's veil keeps the level buttons from being tapped through it.
   h.tap(level_button(1));
-  EXPECT_EQ(count_clip(h, "selectlevel"), selects + 1);
+  EXPECT_EQ(h.count_played("selectlevel"), selects + 1);
 }
 
 TEST_F(Map, ALockedLookingLevelWhosePreviousIsWonOpens) {
@@ -348,9 +336,9 @@ TEST_F(Map, ClosingThePopupShrinksItForTheNextOpening) {
   open_map();
   ASSERT_TRUE(h.tap(level_button(1)));
   h.seconds(0.3);
-  int backs = count_clip(h, "back");
+  int backs = h.count_played("back");
   ASSERT_TRUE(h.tap("LevelController.DesactivateLevelElegidoScreen"));
-  EXPECT_EQ(count_clip(h, "back"), backs + 1);
+  EXPECT_EQ(h.count_played("back"), backs + 1);
   EXPECT_FALSE(lc->Level_elegido->active_self());
   h.seconds(0.2);
   EXPECT_FLOAT_EQ(popup_panel().local_scale().x, 0.0f);
@@ -389,8 +377,8 @@ TEST_F(Map, MapIsFullyOnWhenInAndFullyOffWhenAway) {
     if (b.name.rfind("LevelController.", 0) == 0 || b.name.rfind("lc_data.", 0) == 0) {
       EXPECT_TRUE(on_canvas(b.rect)) << b.name;
     }
-  for (int level = 1; level <= 20; ++level) EXPECT_TRUE(has_button(h, level_button(level))) << level;
-  EXPECT_FALSE(has_button(h, level_button(21)));
+  for (int level = 1; level <= 20; ++level) EXPECT_TRUE(h.has_button(level_button(level))) << level;
+  EXPECT_FALSE(h.has_button(level_button(21)));
   // The map's panel stays clear of the coin panel in the corner.
   core::Rect coins = canvas_rect(*h.scene().find_any("contenedorCoins_info"));
   EXPECT_GE(canvas_rect(panel).y, coins.y + coins.h);
@@ -401,7 +389,7 @@ TEST_F(Map, MapIsFullyOnWhenInAndFullyOffWhenAway) {
   EXPECT_FLOAT_EQ(lc->screen_chosse->anchored_position.x, 790.0f);
   EXPECT_TRUE(off_canvas(canvas_rect(panel)));
   EXPECT_FALSE(lc->Screen_Chosse_Level->active_self());
-  EXPECT_TRUE(has_button(h, "LevelController.Button_ChooseLevels"));
+  EXPECT_TRUE(h.has_button("LevelController.Button_ChooseLevels"));
 }
 
 // ---- the level number after the last level
@@ -428,9 +416,9 @@ TEST_F(Map, LevelNumber161IsGuardedEverywhere) {
   int stars = 0;
   for (auto* s : lc->starts_levels[160]->Starts) stars += s->active_self();
   EXPECT_EQ(stars, 3);
-  int errors = count_clip(h, "errorskill");
+  int errors = h.count_played("errorskill");
   lc->ActivateLevelElegidoScreen(161);
-  EXPECT_EQ(count_clip(h, "errorskill"), errors + 1);
+  EXPECT_EQ(h.count_played("errorskill"), errors + 1);
   EXPECT_FALSE(lc->Level_elegido->active_self());
   StoredMap stored;
   read_stored(h, stored);

@@ -17,18 +17,6 @@ using testing_support::HarnessOptions;
 
 namespace {
 
-int count_clip(GameHarness& h, const std::string& clip) {
-  int n = 0;
-  for (auto& r : h.engine().audio().recorded()) n += r.name == clip;
-  return n;
-}
-
-bool has_button(GameHarness& h, const std::string& name) {
-  for (auto& b : app::touchable_buttons(h.engine()))
-    if (b.name == name) return true;
-  return false;
-}
-
 core::Rect rect_of(core::GameObject* o) { return o->get_component<core::UiRect>()->canvas_rect(); }
 bool on_canvas(core::Rect r) { return r.x >= -0.5f && r.y >= -0.5f && r.x + r.w <= 1280.5f && r.y + r.h <= 720.5f; }
 bool off_canvas(core::Rect r) { return r.x + r.w <= 0.5f || r.x >= 1279.5f || r.y + r.h <= 0.5f || r.y >= 719.5f; }
@@ -59,9 +47,9 @@ TEST_F(Title, PauseDoesNothingOnTheTitle) {
 }
 
 TEST_F(Title, ButtonsOfScreensNotBuiltYetRefuse) {
-  int before = count_clip(h, "errorskill");
+  int before = h.count_played("errorskill");
   ASSERT_TRUE(h.tap("MisionComponets.Open_basic"));
-  EXPECT_EQ(count_clip(h, "errorskill"), before + 1);
+  EXPECT_EQ(h.count_played("errorskill"), before + 1);
 }
 
 TEST_F(Title, RateOpensTheStorePageAndQuitAsksToQuit) {
@@ -82,9 +70,9 @@ TEST_F(Title, ShopOpensSwitchesAndCloses) {
   EXPECT_TRUE(b.shop_panel[1]->active_self());
   EXPECT_TRUE(on_canvas(rect_of(UIANIMATION::instance->SHOP)));
   // A tab whose screen is not built yet refuses.
-  int before = count_clip(h, "errorskill");
+  int before = h.count_played("errorskill");
   ASSERT_TRUE(h.tap("Botones.ShopArma"));
-  EXPECT_EQ(count_clip(h, "errorskill"), before + 1);
+  EXPECT_EQ(h.count_played("errorskill"), before + 1);
   // Closing and reopening within half a second leaves the shop open.
   ASSERT_TRUE(h.tap("Botones.CerrarTienda"));
   h.seconds(0.2);
@@ -95,7 +83,7 @@ TEST_F(Title, ShopOpensSwitchesAndCloses) {
   h.seconds(1.0);
   EXPECT_FALSE(b.Tienda->active_self());
   EXPECT_TRUE(b.LOGO->active_self());
-  EXPECT_TRUE(has_button(h, "Botones.ITEMBUTTONS"));
+  EXPECT_TRUE(h.has_button("Botones.ITEMBUTTONS"));
 }
 
 struct Battle : ::testing::Test {
@@ -117,7 +105,7 @@ TEST_F(Battle, PauseStopsTheClockAndQuitRestoresItBeforeTheBattleEnds) {
   EXPECT_TRUE(Botones::instance->pause);
   EXPECT_EQ(h.engine().clock().time_scale, 0.0f);
   Botones::instance->PausedGame();  // a second time changes nothing
-  EXPECT_TRUE(has_button(h, "Botones.Despausar"));
+  EXPECT_TRUE(h.has_button("Botones.Despausar"));
   ASSERT_TRUE(h.tap("Botones.Despausar"));
   EXPECT_EQ(h.engine().clock().time_scale, 1.0f);
   ASSERT_TRUE(h.tap("Botones.PausedGame"));
@@ -127,7 +115,7 @@ TEST_F(Battle, PauseStopsTheClockAndQuitRestoresItBeforeTheBattleEnds) {
   EXPECT_TRUE(gc->gamedeath);
   h.seconds(1.0);
   EXPECT_FALSE(gc->gamedeath);
-  EXPECT_TRUE(has_button(h, "Botones.ITEMBUTTONS"));  // the title is back
+  EXPECT_TRUE(h.has_button("Botones.ITEMBUTTONS"));  // the title is back
 }
 
 TEST_F(Battle, TouchingABattleButtonDoesNotAim) {
@@ -160,7 +148,7 @@ TEST_F(Battle, ContinueCountdownTimings) {
   h.frames(1);  // 0.6 s
   EXPECT_EQ(cp.textitos[0]->text, "10");
   EXPECT_TRUE(cp.buttons[1]->raycast_target);
-  EXPECT_FALSE(has_button(h, "Botones.EndNotContinue"));  // give up only from 3.6 s
+  EXPECT_FALSE(h.has_button("Botones.EndNotContinue"));  // give up only from 3.6 s
   h.frames(60 * 3 - 1);
   EXPECT_FALSE(cp.buttons[4]->raycast_target);
   h.frames(1);  // 3.6 s
@@ -168,10 +156,10 @@ TEST_F(Battle, ContinueCountdownTimings) {
   EXPECT_TRUE(cp.buttons[4]->raycast_target);
   h.frames(60 * 6);  // 9.6 s
   EXPECT_EQ(cp.textitos[0]->text, "1");
-  int lose = count_clip(h, "lose");
+  int lose = h.count_played("lose");
   h.frames(60);  // 10.6 s
   EXPECT_EQ(cp.textitos[0]->text, "0");
-  EXPECT_EQ(count_clip(h, "lose"), lose + 1);
+  EXPECT_EQ(h.count_played("lose"), lose + 1);
   EXPECT_FALSE(cp.buttons[1]->raycast_target);
   EXPECT_TRUE(cp.pantalla_continuar->active_self());
   h.frames(30);  // 11.1 s: the battle ends
@@ -184,14 +172,14 @@ TEST_F(Battle, ReviveWithExactlyThePriceAtTheLastSecond) {
   gc->Coins = gc->Cost_Revive[2];
   h.seconds(9.7);  // the count shows 1
   ASSERT_EQ(Continue_Pantalla::instance->textitos[0]->text, "1");
-  int lose = count_clip(h, "lose");
+  int lose = h.count_played("lose");
   ASSERT_TRUE(h.tap("Botones.ContinueActivePlayerStats"));
   EXPECT_EQ(gc->Coins, 0);
   EXPECT_TRUE(gc->GAMESTART);
   EXPECT_TRUE(gc->PLAYER->active_self());
   EXPECT_FALSE(gc->_comprar);
   h.seconds(2.0);
-  EXPECT_EQ(count_clip(h, "lose"), lose);  // the count was stopped
+  EXPECT_EQ(h.count_played("lose"), lose);  // the count was stopped
   EXPECT_FALSE(Continue_Pantalla::instance->pantalla_continuar->active_self());
   EXPECT_TRUE(gc->GAMESTART);
 }
@@ -200,9 +188,9 @@ TEST_F(Battle, TooFewCoinsRefusesAndTheCountGoesOn) {
   kill_hero();
   gc->Coins = 0;
   h.seconds(1.0);
-  int err = count_clip(h, "errorskill");
+  int err = h.count_played("errorskill");
   ASSERT_TRUE(h.tap("Botones.ContinueActivePlayerStats"));
-  EXPECT_EQ(count_clip(h, "errorskill"), err + 1);
+  EXPECT_EQ(h.count_played("errorskill"), err + 1);
   EXPECT_FALSE(gc->GAMESTART);
 }
 
@@ -223,7 +211,7 @@ TEST_F(Battle, GiveUpEndsTheBattle) {
   EXPECT_FALSE(gc->GAMESTART);
   EXPECT_TRUE(gc->gamedeath);
   h.seconds(1.0);
-  EXPECT_TRUE(has_button(h, "Botones.ITEMBUTTONS"));
+  EXPECT_TRUE(h.has_button("Botones.ITEMBUTTONS"));
   EXPECT_FALSE(Continue_Pantalla::instance->pantalla_continuar->active_self());
 }
 

@@ -49,6 +49,18 @@ void GameHarness::start_battle(int level) {
   frames(1);
 }
 
+int GameHarness::count_played(const std::string& clip) {
+  int n = 0;
+  for (auto& r : engine_->audio().recorded()) n += r.name == clip;
+  return n;
+}
+
+bool GameHarness::has_button(const std::string& name) {
+  for (auto& b : app::touchable_buttons(*engine_))
+    if (b.name == name) return true;
+  return false;
+}
+
 bool GameHarness::tap(const std::string& button) {
   for (auto& b : app::touchable_buttons(*engine_)) {
     if (b.name != button) continue;

@@ -39,6 +39,10 @@ class GameHarness {
   void start_battle(int level);
   // Canvas point of a world point through the camera at rest.
   static core::Vec2 canvas_of(core::Vec2 world) { return {(world.x + 960.0f) / 1.5f, (540.0f - world.y) / 1.5f}; }
+  // How many times a clip has been played so far.
+  int count_played(const std::string& clip);
+  // Whether an active, touchable button of that name is on screen.
+  bool has_button(const std::string& name);
   // Press, one frame, release, one frame, at the centre of the button of that name.
   bool tap(const std::string& button);
   void press(core::Vec2 canvas);

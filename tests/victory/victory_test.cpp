@@ -25,18 +25,6 @@ namespace {
 constexpr int kPar = 10;
 constexpr int kUnit = 10;  // G, the coin unit of the payout
 
-int count_clip(GameHarness& h, const std::string& clip) {
-  int n = 0;
-  for (auto& r : h.engine().audio().recorded()) n += r.name == clip;
-  return n;
-}
-
-bool has_button(GameHarness& h, const std::string& name) {
-  for (auto& b : app::touchable_buttons(h.engine()))
-    if (b.name == name) return true;
-  return false;
-}
-
 int stars_shown(GameController& gc) {
   int n = 0;
   for (auto* s : gc.points_level) n += s->active_self();
@@ -131,7 +119,7 @@ TEST_F(Victory, StarsPaySoundsAndBurstsOneByOne) {
   EXPECT_TRUE(gc->Victory_active);
   // The slow motion doubles the first 0.5 s; the panel then slides in with no stars.
   h.seconds(1.05);
-  EXPECT_EQ(count_clip(h, "victory"), 1);
+  EXPECT_EQ(h.count_played("victory"), 1);
   EXPECT_EQ(stars_shown(*gc), 0);
   EXPECT_EQ(gc->Estado_Win->text, "");
   h.seconds(1.5);  // bar filled, graded: the first star
@@ -140,16 +128,16 @@ TEST_F(Victory, StarsPaySoundsAndBurstsOneByOne) {
   EXPECT_EQ(stars_shown(*gc), 1);
   EXPECT_TRUE(gc->v1->active_self());
   EXPECT_FALSE(gc->v2->active_self());
-  EXPECT_EQ(count_clip(h, "prize_1"), 1);
+  EXPECT_EQ(h.count_played("prize_1"), 1);
   h.seconds(0.5);
   EXPECT_EQ(gc->Coins - coins, 3 * kUnit);
   EXPECT_TRUE(gc->v2->active_self());
-  EXPECT_EQ(count_clip(h, "prize_2"), 1);
+  EXPECT_EQ(h.count_played("prize_2"), 1);
   h.seconds(0.5);
   EXPECT_EQ(gc->Coins - coins, 6 * kUnit);
   EXPECT_EQ(stars_shown(*gc), 3);
   EXPECT_TRUE(gc->v3->active_self());
-  EXPECT_EQ(count_clip(h, "prize_3"), 1);
+  EXPECT_EQ(h.count_played("prize_3"), 1);
   // Each burst put particles on the panel.
   EXPECT_FALSE(gc->v3->children().empty());
 }
@@ -198,14 +186,14 @@ TEST_F(Victory, PanelSlidesInFullyAndButtonsComeLast) {
   EXPECT_TRUE(panel->active_self());
   EXPECT_TRUE(on_canvas(rect_of(panel)));
   // While grading, only the shop button can be pressed.
-  EXPECT_TRUE(has_button(h, "Botones.ITEMBUTTONS"));
-  EXPECT_FALSE(has_button(h, "Botones.PlayLevels"));
-  EXPECT_FALSE(has_button(h, "Botones.ENDGAMEPARTIDA"));
-  EXPECT_FALSE(has_button(h, "Ads.ShowRewardedCoins"));
+  EXPECT_TRUE(h.has_button("Botones.ITEMBUTTONS"));
+  EXPECT_FALSE(h.has_button("Botones.PlayLevels"));
+  EXPECT_FALSE(h.has_button("Botones.ENDGAMEPARTIDA"));
+  EXPECT_FALSE(h.has_button("Ads.ShowRewardedCoins"));
   h.seconds(4.5);
-  EXPECT_TRUE(has_button(h, "Botones.PlayLevels"));
-  EXPECT_TRUE(has_button(h, "Botones.ENDGAMEPARTIDA"));
-  EXPECT_TRUE(has_button(h, "Ads.ShowRewardedCoins"));
+  EXPECT_TRUE(h.has_button("Botones.PlayLevels"));
+  EXPECT_TRUE(h.has_button("Botones.ENDGAMEPARTIDA"));
+  EXPECT_TRUE(h.has_button("Ads.ShowRewardedCoins"));
   EXPECT_EQ(gc->coins_ads_txt->text, std::string("+") + std::to_string(gc->coin_ads[7]));
   EXPECT_GT(core::ui_alpha(gc->ButtonContinue->game_object()), 0.99f);
   EXPECT_GT(core::ui_alpha(gc->nexts->game_object()), 0.99f);
@@ -260,10 +248,10 @@ TEST_F(Victory, TheLastLevelLeavesTheNextButtonHidden) {
   EXPECT_EQ(gc->level, 161);
   EXPECT_EQ(lc->maxLevel, 161);
   EXPECT_EQ(lc->starts[160], 3);
-  EXPECT_FALSE(has_button(h, "Botones.PlayLevels"));
+  EXPECT_FALSE(h.has_button("Botones.PlayLevels"));
   EXPECT_LT(core::ui_alpha(gc->ButtonContinue->game_object()), 0.01f);
   EXPECT_LT(core::ui_alpha(gc->nexts->game_object()), 0.01f);
-  EXPECT_TRUE(has_button(h, "Botones.ENDGAMEPARTIDA"));
+  EXPECT_TRUE(h.has_button("Botones.ENDGAMEPARTIDA"));
   // At 161 the advert bonus still pays for the level just won, and the rate prompt finds no entry.
   int coins = gc->Coins;
   ASSERT_TRUE(h.tap("Ads.ShowRewardedCoins"));
@@ -339,7 +327,7 @@ TEST_F(Victory, RatingWithOneStarOpensTheStoreAndPaysAfterConfirming) {
   EXPECT_EQ(gc->Coins, coins);  // nothing before the confirmation
   ASSERT_TRUE(h.tap("freecoins.Confirm"));
   EXPECT_EQ(gc->Coins - coins, fc.count);
-  EXPECT_EQ(count_clip(h, "recive_gift"), 1);
+  EXPECT_EQ(h.count_played("recive_gift"), 1);
   // A second tap while it fades pays nothing more.
   EXPECT_FALSE(h.tap("freecoins.Confirm"));
   h.seconds(0.6);

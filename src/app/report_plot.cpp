@@ -1,0 +1,109 @@
+#include "app/report_plot.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+namespace {
+
+using core::Color;
+using core::Vec2;
+
+void rect(core::DrawList& dl, float x0, float y0, float x1, float y1, Color c) {
+  core::DrawTriangles t;
+  t.vertices = {{{x0, y0}, c}, {{x1, y0}, c}, {{x1, y1}, c}, {{x0, y0}, c}, {{x1, y1}, c}, {{x0, y1}, c}};
+  dl.commands.push_back(std::move(t));
+}
+
+void line(core::DrawList& dl, Vec2 a, Vec2 b, float w, Color c) { dl.commands.push_back(core::DrawLine{a, b, w, c}); }
+
+void text(core::DrawList& dl, const std::string& s, Vec2 at, float size, Color c, core::Align h = core::Align::Center,
+          core::Align v = core::Align::Center) {
+  core::DrawText t;
+  t.text = s;
+  t.pos = at;
+  t.size = size;
+  t.color = c;
+  t.h_align = h;
+  t.v_align = v;
+  t.bold = false;
+  dl.commands.push_back(std::move(t));
+}
+
+struct Panel {
+  const char* title;
+  Color colour;
+  bool bars;
+};
+
+}  // namespace
+
+core::DrawList plot_draw_list(const AutoplayReport& report) {
+  core::DrawList dl;
+  dl.clear = Color(250, 250, 246);
+  const Color axis(40, 40, 48), grid(214, 214, 210), label(60, 60, 70);
+  text(dl, "Difficulty curve", {640, 24}, 26, axis);
+  const auto& L = report.levels;
+  const size_t n = std::max<size_t>(L.size(), 1);
+  const float left = 110, right = 1250;
+  const float step = (right - left) / float(n);
+  const Panel panels[3] = {{"stars", Color(230, 170, 20), true},
+                           {"shots over par", Color(40, 110, 200), false},
+                           {"deaths", Color(200, 50, 50), true}};
+  auto value = [&](int p, const LevelResult& l) -> float {
+    if (p == 0) return float(l.stars);
+    if (p == 1) return float(std::max(0, l.shots - l.par));
+    return float(l.deaths);
+  };
+  for (int p = 0; p < 3; ++p) {
+    const float top = 56.0f + float(p) * 208.0f, bottom = top + 170.0f;
+    float vmax = p == 0 ? 3.0f : 1.0f;
+    for (auto& l : L) vmax = std::max(vmax, value(p, l));
+    vmax = std::ceil(vmax);
+    // Grid lines and the y scale.
+    const int ticks = int(std::min(vmax, 5.0f));
+    for (int t = 0; t <= ticks; ++t) {
+      float v = vmax * float(t) / float(ticks);
+      float y = bottom - (bottom - top) * v / vmax;
+      line(dl, {left, y}, {right, y}, 1, grid);
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "%g", double(std::round(v * 10) / 10));
+      text(dl, buf, {left - 8, y}, 14, label, core::Align::End);
+    }
+    text(dl, panels[p].title, {18, (top + bottom) / 2}, 17, panels[p].colour, core::Align::Start);
+    // The values.
+    Vec2 prev{};
+    for (size_t i = 0; i < L.size(); ++i) {
+      float v = value(p, L[i]);
+      float cx = left + step * (float(i) + 0.5f);
+      float y = bottom - (bottom - top) * v / vmax;
+      if (panels[p].bars) {
+        float w = std::max(1.0f, step * 0.35f);
+        if (v > 0) rect(dl, cx - w, y, cx + w, bottom, panels[p].colour);
+      } else {
+        if (i > 0) line(dl, prev, {cx, y}, 3, panels[p].colour);
+        rect(dl, cx - 3, y - 3, cx + 3, y + 3, panels[p].colour);
+        prev = {cx, y};
+      }
+      if (L[i].result != "won") text(dl, "x", {cx, top + 10}, 16, Color(200, 0, 0));
+    }
+    // The axes.
+    line(dl, {left, top}, {left, bottom}, 2, axis);
+    line(dl, {left, bottom}, {right, bottom}, 2, axis);
+    // Level numbers under the x axis, thinned so they never crowd.
+    size_t every = std::max<size_t>(1, (L.size() + 19) / 20);
+    for (size_t i = 0; i < L.size(); i += every) {
+      float cx = left + step * (float(i) + 0.5f);
+      line(dl, {cx, bottom}, {cx, bottom + 5}, 2, axis);
+      text(dl, std::to_string(L[i].level), {cx, bottom + 14}, 13, label);
+    }
+  }
+  text(dl, "level", {(left + right) / 2, 706}, 16, axis);
+  return dl;
+}
+
+bool write_plot(core::Renderer& renderer, const AutoplayReport& report, const std::string& path) {
+  return renderer.screenshot(plot_draw_list(report), path);
+}
+
+}  // namespace app
