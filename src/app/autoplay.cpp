@@ -123,6 +123,11 @@ bool Autoplayer::tap(const std::string& name) {
 bool Autoplayer::wait_for_button(const std::string& name, double seconds) {
   for (int i = 0; i < int(seconds * 60); ++i) {
     if (has_button(name)) return true;
+    // The rating popup covers the victory panel: a player closes it.
+    if (has_button("rate_game.DeleteRatePanel")) {
+      tap("rate_game.DeleteRatePanel");
+      continue;
+    }
     frames(1);
   }
   return has_button(name);
@@ -137,6 +142,10 @@ bool Autoplayer::enter_level(int level) {
       frames(6);
       tap("Botones.PlayLevels");
       return true;
+    }
+    if (has_button("rate_game.DeleteRatePanel")) {
+      tap("rate_game.DeleteRatePanel");
+      continue;
     }
     if (has_button("LevelController.Button_ChooseLevels")) {
       tap("LevelController.Button_ChooseLevels");
@@ -204,7 +213,9 @@ Autoplayer::Outcome Autoplayer::play_level(LevelResult& r) {
   GameController* gc = nullptr;
   for (int i = 0; i < 600 && !(gc = GameController::instance); ++i) frames(1);
   if (!gc) return Outcome::Stuck;
-  for (int i = 0; i < 600 && !gc->GAMESTART; ++i) frames(1);
+  // A battle under way: the next-level button may have led elsewhere (a panel, the map).
+  for (int i = 0; i < 600 && !(gc->GAMESTART && !gc->Victory_active); ++i) frames(1);
+  if (!gc->GAMESTART || gc->Victory_active) return Outcome::NotStarted;
   const int level = r.level;
   r.par = level < int(gc->disparos.size()) ? gc->disparos[size_t(level)] : 0;
   int coins_before = gc->Coins, spent = 0;
@@ -264,9 +275,20 @@ int Autoplayer::run() {
       ++r.attempts;
       if (!in_battle && !enter_level(level)) {
         out = Outcome::Stuck;
+        r.result = "stuck";
+        std::string seen;
+        for (auto& b : touchable_buttons(engine_)) seen += (seen.empty() ? "" : ", ") + b.name;
+        std::fprintf(stderr, "autoplay: cannot reach level %d; buttons: %s\n", level, seen.c_str());
         break;
       }
       out = play_level(r);
+      if (out == Outcome::NotStarted) {
+        out = Outcome::Stuck;
+        if (!in_battle) break;
+        in_battle = false;  // try again from the map, on the same attempt
+        --r.attempts;
+        continue;
+      }
       in_battle = false;
       if (out != Outcome::Lost) break;
     }
@@ -279,6 +301,7 @@ int Autoplayer::run() {
     }
     if (level < opt_.last) {
       // The next-level button of the victory panel.
+      wait_for_button("Botones.PlayLevels", 5);
       tap("Botones.PlayLevels");
       in_battle = true;
     }

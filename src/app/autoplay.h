@@ -53,7 +53,7 @@ class Autoplayer {
   bool tap(const std::string& name);
   bool wait_for_button(const std::string& name, double seconds);
   bool enter_level(int level);
-  enum class Outcome { Won, Lost, Stuck };
+  enum class Outcome { Won, Lost, Stuck, NotStarted };
   Outcome play_level(LevelResult& r);
   bool fire_once(int& shots);
   double uniform();

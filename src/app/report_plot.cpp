@@ -45,7 +45,7 @@ core::DrawList plot_draw_list(const AutoplayReport& report) {
   text(dl, "Difficulty curve", {640, 24}, 26, axis);
   const auto& L = report.levels;
   const size_t n = std::max<size_t>(L.size(), 1);
-  const float left = 110, right = 1250;
+  const float left = 150, right = 1250;
   const float step = (right - left) / float(n);
   const Panel panels[3] = {{"stars", Color(230, 170, 20), true},
                            {"shots over par", Color(40, 110, 200), false},
@@ -70,7 +70,7 @@ core::DrawList plot_draw_list(const AutoplayReport& report) {
       std::snprintf(buf, sizeof buf, "%g", double(std::round(v * 10) / 10));
       text(dl, buf, {left - 8, y}, 14, label, core::Align::End);
     }
-    text(dl, panels[p].title, {18, (top + bottom) / 2}, 17, panels[p].colour, core::Align::Start);
+    text(dl, panels[p].title, {14, (top + bottom) / 2}, 16, panels[p].colour, core::Align::Start, core::Align::Center);
     // The values.
     Vec2 prev{};
     for (size_t i = 0; i < L.size(); ++i) {
@@ -78,7 +78,7 @@ core::DrawList plot_draw_list(const AutoplayReport& report) {
       float cx = left + step * (float(i) + 0.5f);
       float y = bottom - (bottom - top) * v / vmax;
       if (panels[p].bars) {
-        float w = std::max(1.0f, step * 0.35f);
+        float w = std::clamp(step * 0.35f, 1.0f, 24.0f);
         if (v > 0) rect(dl, cx - w, y, cx + w, bottom, panels[p].colour);
       } else {
         if (i > 0) line(dl, prev, {cx, y}, 3, panels[p].colour);
