@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "app/dump.h"
 #include "battle/GameController.h"
@@ -10,6 +11,8 @@
 #include "core/input.h"
 #include "enemies/Enemigo_Controller.h"
 #include "hero/New_Player_Controller.h"
+#include "enemies/ShootEnemy.h"
+#include "levelmap/LevelController.h"
 #include "levelmap/lc_data.h"
 
 namespace app {
@@ -24,6 +27,9 @@ constexpr float kScaleGrowth = 25.0f;  // a second
 constexpr core::Vec2 kAnchor{700.0f, 420.0f};
 constexpr float kPull = 200.0f;
 constexpr double kPi = 3.14159265358979323846;
+// A soldier's projectile is a circle of 18 units: it hurts when it touches a hero zone.
+constexpr float kThrowReach = 18.0f;
+constexpr int kThrowFlightFrames = 60;
 
 float segment_distance(core::Vec2 a, core::Vec2 b, core::Vec2 p) {
   core::Vec2 ab = b - a;
@@ -33,6 +39,15 @@ float segment_distance(core::Vec2 a, core::Vec2 b, core::Vec2 p) {
 }
 
 core::Vec2 from_angle(double deg) { return {float(std::cos(deg * kPi / 180.0)), float(std::sin(deg * kPi / 180.0))}; }
+
+// The season page the map shows, read off the pages themselves (0-based), or -1.
+int shown_page() {
+  LevelController* lc = LevelController::instance;
+  if (!lc) return -1;
+  for (size_t p = 0; p < lc->Level_Seasons.size(); ++p)
+    if (lc->Level_Seasons[p] && lc->Level_Seasons[p]->active_self()) return int(p);
+  return -1;
+}
 
 bool alive(const Enemigo_Controller& e) {
   return !e.deathed && e.game_object().active_in_hierarchy() && e.head && e.head->game_object().active_in_hierarchy();
@@ -77,6 +92,75 @@ core::Vec2 aim_direction(core::Vec2 muzzle, core::Vec2 target, float* miss) {
   }
   if (miss) *miss = best;
   return from_angle(best_a);
+}
+
+namespace {
+
+int flight_frames(core::Vec2 muzzle, core::Vec2 dir, core::Vec2 target) {
+  auto path = predict_flight(muzzle, dir);
+  int best_i = 0;
+  float best = 1e9f;
+  for (size_t i = 0; i < path.size(); ++i) {
+    float d = core::Vec2::distance(path[i], target);
+    if (d < best) best = d, best_i = int(i);
+  }
+  return best_i;
+}
+
+std::vector<core::Vec2> predict_throw(core::Vec2 at, core::Vec2 v, float scale, int steps) {
+  std::vector<core::Vec2> path{at};
+  for (int i = 0; i < steps; ++i) {
+    v.y += kGravity * scale * kStep;
+    at = at + v * kStep;
+    path.push_back(at);
+    scale += kScaleGrowth * kStep;
+    if (at.y < -600.0f) break;
+  }
+  return path;
+}
+
+std::optional<core::Vec2> intercept_point(core::Vec2 muzzle, const std::vector<core::Vec2>& path, int hit_frame,
+                                          int latency) {
+  // The first point of its path that the shot reaches on the same frame.
+  for (int k = latency; k < hit_frame && k < int(path.size()); ++k) {
+    core::Vec2 u = aim_direction(muzzle, path[size_t(k)]);
+    int arrive = latency + flight_frames(muzzle, u, path[size_t(k)]);
+    if (arrive <= k + 1) return path[size_t(k)];  // the first point the shot reaches in time
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+core::Vec2 drag_anchor() { return kAnchor; }
+core::Vec2 drag_finger(core::Vec2 dir) {
+  return {kAnchor.x - kPull * dir.x / 1.5f, kAnchor.y + kPull * dir.y / 1.5f};
+}
+
+std::optional<std::pair<int, core::Vec2>> incoming_threat(core::Engine& engine, core::Vec2 muzzle, int latency,
+                                                          int before_frame) {
+  std::optional<std::pair<int, core::Vec2>> best;
+  int soonest = before_frame;
+  // The hero's zones, grown by the projectile's radius: its centre inside one is a hit.
+  std::vector<core::Rect> zones;
+  for (const char* tag : {"head_player", "pecho_player"})
+    for (core::GameObject* z : engine.scene().find_with_tag(tag))
+      if (auto* c = z->get_component<core::Collider>()) {
+        core::Rect r = c->world_bounds();
+        zones.push_back({r.x - kThrowReach, r.y - kThrowReach, r.w + 2 * kThrowReach, r.h + 2 * kThrowReach});
+      }
+  for (auto& o : engine.scene().objects()) {
+    auto* se = o->get_component<ShootEnemy>();
+    if (!se || !se->rb || o->destroyed() || !o->active_in_hierarchy()) continue;
+    auto path = predict_throw(o->position(), se->rb->velocity(), se->rb->gravity_scale(), 240);
+    int hit = -1;
+    for (size_t i = 0; i < path.size() && hit < 0; ++i)
+      for (const core::Rect& r : zones)
+        if (r.contains(path[i])) hit = int(i);
+    if (hit < 0 || hit >= soonest) continue;
+    if (auto at = intercept_point(muzzle, path, hit, latency)) soonest = hit, best = std::make_pair(hit, *at);
+  }
+  return best;
 }
 
 double Autoplayer::uniform() {
@@ -135,7 +219,18 @@ bool Autoplayer::wait_for_button(const std::string& name, double seconds) {
 
 bool Autoplayer::enter_level(int level) {
   const std::string pick = "LevelController.ActivateLevelElegidoScreen:" + std::to_string(level);
+  const int page = (level - 1) / 20;
   for (int i = 0; i < 60 * 30; ++i) {
+    // The map opens on the highest season reached: turn its pages to the level's season.
+    int shown = shown_page();
+    if (shown >= 0 && shown != page) {
+      const char* arrow = shown < page ? "lc_data.ChangeSeasonPositive" : "lc_data.ChangeSeasonNegative";
+      if (has_button(arrow)) {
+        tap(arrow);
+        frames(4);
+        continue;
+      }
+    }
     if (has_button(pick)) {
       tap(pick);
       if (!wait_for_button("Botones.PlayLevels", 5)) return false;
@@ -175,26 +270,33 @@ bool Autoplayer::fire_once(int& shots) {
     if (left < pick_left - 0.05f || (std::abs(left - pick_left) <= 0.05f && d < pick_dist))
       pick = e, pick_left = left, pick_dist = d;
   }
-  if (!pick) return false;
+  auto muzzle = [&] { return hero->pos_shoot ? hero->pos_shoot->position() : hero->game_object().position(); };
   // A reaction delay that grows as the skill falls.
   int delay = int(std::lround(60.0 * (1.0 - opt_.skill) * 0.6 * uniform()));
-  auto muzzle = [&] { return hero->pos_shoot ? hero->pos_shoot->position() : hero->game_object().position(); };
+  // A projectile that would hit the hero before the next throw could (a throw still flies about
+  // a second) is the threat: shoot it down. The drag takes the delay plus three frames (press,
+  // two aims, release) before the shot flies.
+  const int latency = delay + 3 + (opt_.skill < 1.0 ? 1 : 0);
+  std::optional<core::Vec2> intercept;
+  int soonest = pick ? int(pick_left * 60.0f) + kThrowFlightFrames : 1 << 30;
+  if (auto t = incoming_threat(engine_, muzzle(), latency, soonest)) intercept = t->second;
+  if (!pick && !intercept) return false;
+  auto target = [&] { return intercept ? *intercept : pick->head->world_bounds().center(); };
   engine_.input().queue_press(kAnchor);
   frames(1 + delay);
   core::Vec2 u{1, 0};
   // The arm turns with the pull, moving the muzzle: aim twice, from where the muzzle then is.
   for (int pass = 0; pass < 2; ++pass) {
-    if (!alive(*pick)) break;
-    u = aim_direction(muzzle(), pick->head->world_bounds().center());
-    core::Vec2 finger{kAnchor.x - kPull * u.x / 1.5f, kAnchor.y + kPull * u.y / 1.5f};
-    engine_.input().queue_move(finger);
+    if (!intercept && !alive(*pick)) break;
+    u = aim_direction(muzzle(), target());
+    engine_.input().queue_move(drag_finger(u));
     frames(1);
   }
   if (opt_.skill < 1.0) {
     double err = gaussian() * (1.0 - opt_.skill) * 6.0;
     double a = std::atan2(u.y, u.x) * 180.0 / kPi + err;
     core::Vec2 e = from_angle(a);
-    engine_.input().queue_move({kAnchor.x - kPull * e.x / 1.5f, kAnchor.y + kPull * e.y / 1.5f});
+    engine_.input().queue_move(drag_finger(e));
     frames(1);
   }
   engine_.input().queue_release();
@@ -242,7 +344,10 @@ Autoplayer::Outcome Autoplayer::play_level(LevelResult& r) {
         revived = gc->GAMESTART && !gc->gamedeath;
         spent += before - gc->Coins;
       }
-      if (revived) continue;
+      if (revived) {
+        ++r.revives;
+        continue;
+      }
       if (wait_for_button("Botones.EndNotContinue", 8)) tap("Botones.EndNotContinue");
       r.coins_earned += gc->Coins - coins_before + spent;
       r.duration += engine_.clock().now() - t0;
@@ -322,6 +427,7 @@ nlohmann::ordered_json report_json(const AutoplayReport& r) {
     j["coins_earned"] = l.coins_earned;
     j["life_left"] = l.life_left;
     j["deaths"] = l.deaths;
+    j["revives"] = l.revives;
     j["duration"] = std::round(l.duration * 1000.0) / 1000.0;
     levels.push_back(j);
   }
@@ -332,11 +438,12 @@ nlohmann::ordered_json report_json(const AutoplayReport& r) {
 }
 
 std::string report_table(const AutoplayReport& r) {
-  std::string s = "level  result  attempts  shots  par  stars  coins  life  deaths  seconds\n";
+  std::string s = "level  result  attempts  shots  par  stars  coins  life  deaths  revives  seconds\n";
   char line[160];
   for (auto& l : r.levels) {
-    std::snprintf(line, sizeof line, "%5d  %-6s  %8d  %5d  %3d  %5d  %5d  %4d  %6d  %7.1f\n", l.level, l.result.c_str(),
-                  l.attempts, l.shots, l.par, l.stars, l.coins_earned, l.life_left, l.deaths, l.duration);
+    std::snprintf(line, sizeof line, "%5d  %-6s  %8d  %5d  %3d  %5d  %5d  %4d  %6d  %7d  %7.1f\n", l.level,
+                  l.result.c_str(), l.attempts, l.shots, l.par, l.stars, l.coins_earned, l.life_left, l.deaths, l.revives,
+                  l.duration);
     s += line;
   }
   if (!r.stopped.empty()) s += r.stopped + "\n";

@@ -3,7 +3,9 @@
 // the way a player's eyes would, and records how each level went for the balance report.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -22,7 +24,7 @@ struct AutoplayOptions {
 struct LevelResult {
   int level = 0;
   std::string result;  // "won" or "lost"
-  int attempts = 0, shots = 0, par = 0, stars = 0, coins_earned = 0, life_left = 0, deaths = 0;
+  int attempts = 0, shots = 0, par = 0, stars = 0, coins_earned = 0, life_left = 0, deaths = 0, revives = 0;
   double duration = 0;  // game seconds, every attempt
 };
 
@@ -37,6 +39,15 @@ std::vector<core::Vec2> predict_flight(core::Vec2 muzzle, core::Vec2 dir, int st
 // Distance from `target` to the predicted path; the pull direction (unit) that minimises it.
 float flight_miss(core::Vec2 muzzle, core::Vec2 dir, core::Vec2 target);
 core::Vec2 aim_direction(core::Vec2 muzzle, core::Vec2 target, float* miss = nullptr);
+// The canvas points of the player's drag: pressed at the anchor, pulled to the finger point, the
+// shot flies along `dir` (unit, world).
+core::Vec2 drag_anchor();
+// The soldiers' projectile that would hit the hero soonest, within `before_frame` frames: the
+// frame it would hit and the point of its path where a shot fired after `latency` frames meets it.
+// Empty when none would, or none can be met in time.
+std::optional<std::pair<int, core::Vec2>> incoming_threat(core::Engine& engine, core::Vec2 muzzle, int latency,
+                                                          int before_frame);
+core::Vec2 drag_finger(core::Vec2 dir);
 
 class Autoplayer {
  public:
