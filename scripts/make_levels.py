@@ -46,9 +46,12 @@ def place_in_season(n):
 
 
 def hardness(n):
-    """0 at level 1, 1 at level 160, with the seasonal saw-tooth."""
+    """0 at level 1, 1 at level 160, with the seasonal saw-tooth; the tenth level of a season
+    stands out as a peak of its own (the mini-boss's level), the level after it eases back."""
     d = (season_of(n) - 1) * SEASON_STEP + place_in_season(n) / (SEASON - 1)
-    return d / D_MAX
+    if place_in_season(n) == 9:
+        d += 0.3
+    return min(d, D_MAX) / D_MAX
 
 
 def progress(n):
@@ -108,8 +111,10 @@ def level_entry(n):
     # 4 (season 1) to 6 (season 8), so every opening needs at least one kill fewer than the boss
     # level before it.
     kills = 4 + 3 * (s - 1) + whole(place_in_season(n) * (4 + 2 * (s - 1) / (SEASONS - 1)) / (SEASON - 1))
-    enemy_life = round_to(60 + 420 * t ** 1.15, 5)  # shown over "/500"
-    enemy_magic = whole(16 + 304 * t ** 1.2)
+    # Tuned for a hero of 100 life and 50..99 damage (no equipment or skills yet): a late soldier
+    # takes one or two head shots, and its throw takes a third to two thirds of the hero's life.
+    enemy_life = whole(60 + 160 * t ** 1.15)  # shown over "/500"
+    enemy_magic = whole(16 + 54 * t ** 1.2)
     alive = min(6, max(2, whole(2 + 4 * t ** 0.7)), kills)
     pace = round(6.0 - 3.5 * t ** 0.8, 2)
     attack_min = whole(7 - 5 * t)

@@ -272,7 +272,7 @@ bool Autoplayer::fire_once(int& shots) {
   }
   auto muzzle = [&] { return hero->pos_shoot ? hero->pos_shoot->position() : hero->game_object().position(); };
   // A reaction delay that grows as the skill falls.
-  int delay = int(std::lround(60.0 * (1.0 - opt_.skill) * 0.6 * uniform()));
+  int delay = int(std::lround(60.0 * (1.0 - opt_.skill) * 1.5 * uniform()));
   // A projectile that would hit the hero before the next throw could (a throw still flies about
   // a second) is the threat: shoot it down. The drag takes the delay plus three frames (press,
   // two aims, release) before the shot flies.
@@ -293,7 +293,7 @@ bool Autoplayer::fire_once(int& shots) {
     frames(1);
   }
   if (opt_.skill < 1.0) {
-    double err = gaussian() * (1.0 - opt_.skill) * 6.0;
+    double err = gaussian() * (1.0 - opt_.skill) * 16.0;
     double a = std::atan2(u.y, u.x) * 180.0 / kPi + err;
     core::Vec2 e = from_angle(a);
     engine_.input().queue_move(drag_finger(e));
