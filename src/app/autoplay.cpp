@@ -281,13 +281,19 @@ bool Autoplayer::fire_once(int& shots) {
   int soonest = pick ? int(pick_left * 60.0f) + kThrowFlightFrames : 1 << 30;
   if (auto t = incoming_threat(engine_, muzzle(), latency, soonest)) intercept = t->second;
   if (!pick && !intercept) return false;
-  auto target = [&] { return intercept ? *intercept : pick->head->world_bounds().center(); };
+  // The soldier may die (and be freed) while the drag is under way: hold it by a weak reference.
+  core::Ref<core::GameObject> pick_ref = pick ? pick->game_object().ref() : core::Ref<core::GameObject>();
+  core::Vec2 last_target = intercept ? *intercept : pick->head->world_bounds().center();
+  auto target = [&] {
+    if (!intercept && pick_ref) last_target = pick->head->world_bounds().center();
+    return last_target;
+  };
   engine_.input().queue_press(kAnchor);
   frames(1 + delay);
   core::Vec2 u{1, 0};
   // The arm turns with the pull, moving the muzzle: aim twice, from where the muzzle then is.
   for (int pass = 0; pass < 2; ++pass) {
-    if (!intercept && !alive(*pick)) break;
+    if (!intercept && (!pick_ref || !alive(*pick))) break;
     u = aim_direction(muzzle(), target());
     engine_.input().queue_move(drag_finger(u));
     frames(1);
