@@ -8,6 +8,17 @@ namespace detail {
 void build_battle_shots(core::SpriteLibrary& lib);  // sprites_battle.cpp
 void build_battle_fx(core::SpriteLibrary& lib);     // sprites_battle_fx.cpp
 void build_enemy(core::SpriteLibrary& lib);         // sprites_enemy.cpp, sprites_enemy_fx.cpp
+
+Shape curve(core::Vec2 a, core::Vec2 ctrl, core::Vec2 b, float w0, float w1, int steps) {
+  std::vector<core::Vec2> pts{a};
+  add_quad(pts, a, ctrl, b, steps);
+  Shape s;
+  for (size_t i = 1; i < pts.size(); ++i) {
+    float t0 = float(i - 1) / float(steps), t1 = float(i) / float(steps);
+    s = s | tapered(pts[i - 1], pts[i], w0 + (w1 - w0) * t0, w0 + (w1 - w0) * t1);
+  }
+  return s;
+}
 }  // namespace detail
 
 const std::vector<SpriteStep>& sprite_steps() {

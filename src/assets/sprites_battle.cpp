@@ -14,17 +14,6 @@ constexpr float kUiOut = 6.0f;  // px: 3 canvas units at 2 px a unit
 
 Shape rpoly(std::vector<Vec2> pts, float r) { return rounded_poly_shape(std::move(pts), r); }
 
-// A thick curved stroke along a quadratic curve, its width going from w0 to w1.
-Shape curve(Vec2 a, Vec2 ctrl, Vec2 b, float w0, float w1, int steps = 8) {
-  std::vector<Vec2> pts{a};
-  add_quad(pts, a, ctrl, b, steps);
-  Shape s;
-  for (size_t i = 1; i < pts.size(); ++i) {
-    float t0 = float(i - 1) / steps, t1 = float(i) / steps;
-    s = s | tapered(pts[i - 1], pts[i], w0 + (w1 - w0) * t0, w0 + (w1 - w0) * t1);
-  }
-  return s;
-}
 
 void sparkle(Canvas& c, Vec2 p, float r, Color col) { c.fill(star(p, 4, r, r * 0.28f, 0, 0), col); }
 

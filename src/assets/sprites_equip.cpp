@@ -14,17 +14,6 @@ constexpr float kOut = 4.5f;
 
 Shape rpoly(std::vector<Vec2> pts, float r) { return rounded_poly_shape(std::move(pts), r); }
 
-// A thick curved stroke made from a quadratic curve.
-Shape curve(Vec2 a, Vec2 ctrl, Vec2 b, float w0, float w1, int steps = 8) {
-  std::vector<Vec2> pts{a};
-  add_quad(pts, a, ctrl, b, steps);
-  Shape s;
-  for (size_t i = 1; i < pts.size(); ++i) {
-    float t0 = float(i - 1) / steps, t1 = float(i) / steps;
-    s = s | tapered(pts[i - 1], pts[i], w0 + (w1 - w0) * t0, w0 + (w1 - w0) * t1);
-  }
-  return s;
-}
 
 void gem(Canvas& c, Vec2 p, float r, Color col) {
   c.toon(star(p, 4, r * 1.15f, r * 0.8f, r * 0.25f, 0), col, Toon{.outline = 3, .shade = r * 0.45f, .highlight = 0});

@@ -51,4 +51,7 @@ void build_suits(core::SpriteLibrary& lib);
 void build_weapons(core::SpriteLibrary& lib);
 void build_season(core::SpriteLibrary& lib, int k);
 
+// A thick curved stroke along a quadratic curve, its width going from w0 to w1.
+Shape curve(core::Vec2 a, core::Vec2 ctrl, core::Vec2 b, float w0, float w1, int steps = 8);
+
 }  // namespace assets::detail
