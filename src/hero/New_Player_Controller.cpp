@@ -177,6 +177,7 @@ void New_Player_Controller::DañoPlayer(int daño, bool head) {
     SOUND_CONTROLLER::instance->ActivateSonido("death_sound", 1.0f);
     SOUND_CONTROLLER::instance->ActivateSonido("lose_init", 1.0f);
     Continue_Pantalla* cp = Botones::instance->Continuar_pantalla;
+    cp->stop_sequences();  // a closing still under way from a revive moments ago
     cp->start_sequence(cp->ActivateContinuePantalla());
     gc.GAMESTART = false;
     Botones::instance->info_coin_active();

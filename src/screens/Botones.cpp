@@ -342,7 +342,9 @@ void Botones::Revive(bool paid) {
   BOSSCONTROL_2020::instance->random_attack = 0;
   SOUND_CONTROLLER::instance->ActivateSonido("revive", 1.0f);
   cp.stop_sequences();
-  start_sequence(cp.CancelContinue());
+  // The closing runs on the screen itself, so a death right after this revive can stop it
+  // before it hides the new count.
+  cp.start_sequence(cp.CancelContinue());
   activate(gc.PLAYER, true);
   New_Player_Controller::instance->states = 0;
   New_Player_Controller::instance->InitializeComponentsPlayer();
@@ -357,7 +359,7 @@ void Botones::EndNotContinue() {
   GameController::instance->BossKillPlayer();
   SOUND_CONTROLLER::instance->ActivateSonido("lose", 1.0f);
   Continuar_pantalla->stop_sequences();
-  start_sequence(Continuar_pantalla->CancelContinue());
+  Continuar_pantalla->start_sequence(Continuar_pantalla->CancelContinue());
   ENDGAMEPARTIDA();
   info_coin_active();
 }

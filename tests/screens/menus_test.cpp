@@ -184,6 +184,26 @@ TEST_F(Battle, ReviveWithExactlyThePriceAtTheLastSecond) {
   EXPECT_TRUE(gc->GAMESTART);
 }
 
+// A throw already in the air may kill the hero again just after a revive, while the screen is
+// still closing: the new death must get its own continue screen and countdown.
+TEST_F(Battle, ASecondDeathRightAfterAReviveGetsItsOwnContinueScreen) {
+  kill_hero();
+  gc->Coins = 2 * gc->Cost_Revive[2];
+  h.seconds(1.0);
+  ASSERT_TRUE(h.tap("Botones.ContinueActivePlayerStats"));
+  ASSERT_TRUE(gc->GAMESTART);
+  h.frames(6);
+  kill_hero();
+  Continue_Pantalla& cp = *Continue_Pantalla::instance;
+  h.seconds(1.0);
+  EXPECT_TRUE(cp.pantalla_continuar->active_self());
+  EXPECT_EQ(cp.textitos[0]->text, "10");
+  EXPECT_FLOAT_EQ(core::ui_alpha(cp.buttons[1]->game_object()), 1.0f);  // not faded out by the old closing
+  ASSERT_TRUE(h.tap("Botones.ContinueActivePlayerStats"));
+  EXPECT_TRUE(gc->GAMESTART);
+  EXPECT_EQ(gc->Coins, 0);
+}
+
 TEST_F(Battle, TooFewCoinsRefusesAndTheCountGoesOn) {
   kill_hero();
   gc->Coins = 0;
