@@ -46,12 +46,20 @@ def place_in_season(n):
 
 
 def hardness(n):
-    """0 at level 1, 1 at level 160, with the seasonal saw-tooth; the tenth level of a season
-    stands out as a peak of its own (the mini-boss's level), the level after it eases back."""
+    """0 at level 1, 1 at level 160, with the seasonal saw-tooth."""
     d = (season_of(n) - 1) * SEASON_STEP + place_in_season(n) / (SEASON - 1)
-    if place_in_season(n) == 9:
-        d += 0.3
     return min(d, D_MAX) / D_MAX
+
+
+def peak(n):
+    """How much a level stands out of its season: the tenth and twentieth levels are the
+    season's peaks. Their soldiers carry the peak until the mini-boss and the boss land,
+    which then are the peak themselves."""
+    if is_mini_boss_level(n) and not LANDED["mini_boss"]:
+        return 1.0
+    if is_boss_level(n) and not LANDED["boss"]:
+        return 1.5
+    return 0.0
 
 
 def progress(n):
@@ -106,35 +114,42 @@ def level_entry(n):
     mini = is_mini_boss_level(n)
     s = season_of(n)
 
+    k = peak(n)
+    place = place_in_season(n) / (SEASON - 1)
+
     # Foot soldiers.
     # Kills climb in whole steps: each season opens 3 above the last one's opening and climbs by
     # 4 (season 1) to 6 (season 8), so every opening needs at least one kill fewer than the boss
-    # level before it.
+    # level before it. A peak adds two or three more.
     kills = 4 + 3 * (s - 1) + whole(place_in_season(n) * (4 + 2 * (s - 1) / (SEASONS - 1)) / (SEASON - 1))
+    kills += whole(2 * k)
     # Tuned for a hero of 100 life and 50..99 damage (no equipment or skills yet): a late soldier
-    # takes one or two head shots, and its throw takes a third to two thirds of the hero's life.
-    enemy_life = whole(60 + 160 * t ** 1.15)  # shown over "/500"
-    enemy_magic = whole(16 + 54 * t ** 1.2)
-    alive = min(6, max(2, whole(2 + 4 * t ** 0.7)), kills)
-    pace = round(6.0 - 3.5 * t ** 0.8, 2)
-    attack_min = whole(7 - 5 * t)
-    attack_max = attack_min + max(2, whole(5 - 3 * t))
+    # takes one or two head shots, and its throw takes a quarter to a half of the hero's life
+    # (a head hit doubles it). A peak's soldiers are a little tougher, hit harder, come more at
+    # once, sooner, and throw sooner; late peaks add less to the throw, which already hurts most.
+    enemy_life = whole((60 + 160 * t ** 1.15) * (1 + 0.06 * k))  # shown over "/500"
+    enemy_magic = whole((16 + 36 * t) * (1 + 0.45 * k * (1 - 0.6 * t)))
+    alive = min(6, max(2, whole(2 + 3 * t ** 0.7)) + whole(0.8 * k), kills)
+    pace = round(6.0 - 3.2 * t ** 0.8 - 0.5 * k, 2)
+    attack_min = max(2, whole(7 - 3.6 * t) - whole(0.8 * k))
+    attack_max = attack_min + max(2, whole(5 - 2.5 * t))
 
     # Waves of birds, spiders and tanks.
     waves = 1 + whole(4 * t)
     birds_bound = 2 + whole(3 * t)
     wave_pace = round(12.0 - 6.0 * t, 1)
 
-    # Par: about the shots a fair player needs, with slack that shrinks as levels go on; waves and
-    # the boss fight add their own share (planned, so the par stays right when they land).
-    shots_per_kill = 1.3 + 0.9 * t
-    slack = 1.6 - 0.4 * t
-    par = kills * shots_per_kill * slack
-    if planned_waves(n):
+    # Par: the shots a strong player needs (one head shot a soldier while it dies of one, more as
+    # soldiers toughen), with an allowance for misses that shrinks through each season and through
+    # the game, and most on a peak. Waves and the boss fights add their share once they are played.
+    strong_shots_per_kill = max(1.0, 1.0 + (enemy_life - 95) / 82)
+    slack = 1 + (1.1 - 0.4 * place - 0.45 * p) * (1 - 0.3 * k)
+    par = kills * strong_shots_per_kill * slack
+    if planned_waves(n) and LANDED["waves"]:
         par += waves * 2
-    if boss:
+    if boss and LANDED["boss"]:
         par += 12
-    elif mini:
+    elif mini and LANDED["mini_boss"]:
         par += 8
     par = max(1, math.ceil(par))
 

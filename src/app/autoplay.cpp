@@ -346,9 +346,11 @@ Autoplayer::Outcome Autoplayer::play_level(LevelResult& r) {
       if (gc->Coins >= price && wait_for_button("Botones.ContinueActivePlayerStats", 3)) {
         int before = gc->Coins;
         tap("Botones.ContinueActivePlayerStats");
-        frames(30);
-        revived = gc->GAMESTART && !gc->gamedeath;
+        // Paid is revived: a throw already in the air may kill the hero again at once, and that
+        // is a new death for the loop to meet, not a reason to give up.
+        revived = gc->Coins < before;
         spent += before - gc->Coins;
+        if (revived) frames(30);
       }
       if (revived) {
         ++r.revives;

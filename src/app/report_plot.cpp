@@ -43,23 +43,30 @@ core::DrawList plot_draw_list(const AutoplayReport& report) {
   dl.clear = Color(250, 250, 246);
   const Color axis(40, 40, 48), grid(214, 214, 210), label(60, 60, 70);
   text(dl, "Difficulty curve", {640, 24}, 26, axis);
+  text(dl, "shaded: each season's 10th and 20th level", {1250, 24}, 13, label, core::Align::End);
   const auto& L = report.levels;
   const size_t n = std::max<size_t>(L.size(), 1);
   const float left = 150, right = 1250;
   const float step = (right - left) / float(n);
   const Panel panels[3] = {{"stars", Color(230, 170, 20), true},
-                           {"shots over par", Color(40, 110, 200), false},
+                           {"shots / par", Color(40, 110, 200), false},
                            {"deaths", Color(200, 50, 50), true}};
   auto value = [&](int p, const LevelResult& l) -> float {
     if (p == 0) return float(l.stars);
-    if (p == 1) return float(std::max(0, l.shots - l.par));
+    if (p == 1) return l.par > 0 ? float(l.shots) / float(l.par) : 0.0f;
     return float(l.deaths);
   };
   for (int p = 0; p < 3; ++p) {
     const float top = 56.0f + float(p) * 208.0f, bottom = top + 170.0f;
-    float vmax = p == 0 ? 3.0f : 1.0f;
+    float vmax = p == 0 ? 3.0f : p == 1 ? 2.0f : 1.0f;
     for (auto& l : L) vmax = std::max(vmax, value(p, l));
     vmax = std::ceil(vmax);
+    // Each season's tenth and twentieth levels, its peaks, on a faint band.
+    for (size_t i = 0; i < L.size(); ++i)
+      if (L[i].level % 10 == 0) {
+        float cx = left + step * (float(i) + 0.5f);
+        rect(dl, cx - step * 0.5f, top, cx + step * 0.5f, bottom, Color(236, 232, 244));
+      }
     // Grid lines and the y scale.
     const int ticks = int(std::min(vmax, 5.0f));
     for (int t = 0; t <= ticks; ++t) {
@@ -69,6 +76,16 @@ core::DrawList plot_draw_list(const AutoplayReport& report) {
       char buf[16];
       std::snprintf(buf, sizeof buf, "%g", double(std::round(v * 10) / 10));
       text(dl, buf, {left - 8, y}, 14, label, core::Align::End);
+    }
+    if (p == 1) {
+      // Par, and the most shots that still earn three stars (par / 0.7).
+      for (float ref : {1.0f, 1.0f / 0.7f}) {
+        float y = bottom - (bottom - top) * ref / vmax;
+        line(dl, {left, y}, {right, y}, 2, ref == 1.0f ? Color(120, 160, 210) : Color(230, 190, 90));
+      }
+      text(dl, "3 stars", {right + 4, bottom - (bottom - top) / 0.7f / vmax}, 12, Color(190, 140, 30),
+           core::Align::Start);
+      text(dl, "par", {right + 4, bottom - (bottom - top) / vmax}, 12, Color(80, 120, 180), core::Align::Start);
     }
     text(dl, panels[p].title, {14, (top + bottom) / 2}, 16, panels[p].colour, core::Align::Start, core::Align::Center);
     // The values.

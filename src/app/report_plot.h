@@ -1,6 +1,6 @@
 #pragma once
 // The difficulty curve of an automatic run, drawn with the game's own renderer: stars, shots over
-// par and deaths per level, one panel each, with axes and labels.
+// par (as a ratio) and deaths per level, one panel each, with axes and labels.
 #include <string>
 
 #include "app/autoplay.h"

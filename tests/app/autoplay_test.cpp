@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/autoplay.h"
+#include "app/level_data.h"
 #include "app/platform/sqlite_store.h"
 #include "enemies/Enemigo_Controller.h"
 #include "enemies/Intanciate_grid.h"
@@ -160,7 +161,7 @@ TEST_F(AutoplayRun, RevivesWhenItCanGivesUpAndStopsAfterTheAttemptLimit) {
   struct Case {
     int coins, revives;
   };
-  const int price = 295;  // the revive of level 150 in data/levels.json
+  const int price = app::load_levels(TVQ_SOURCE_DIR "/data").game_controller.Cost_Revive[150];
   for (Case c : {Case{0, 0}, Case{price, 1}}) {
     SCOPED_TRACE(c.coins);
     fs::path save = prepared_save(cat({"d", std::to_string(c.coins), ".db"}), 149, c.coins);

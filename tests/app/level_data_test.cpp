@@ -116,6 +116,20 @@ TEST(ShippedLevels, DifficultyRisesThroughASeasonAndEasesIntoTheNext) {
   expect_easier(t, 1, 160);
 }
 
+// Until the mini-boss and the boss land, each season's tenth and twentieth levels stand out
+// through their soldiers: harder than the levels on either side.
+TEST(ShippedLevels, EachSeasonPeaksAtItsTenthAndTwentiethLevel) {
+  app::LevelTable t = app::load_levels(kShippedDir);
+  for (size_t s = 0; s < 8; ++s) {
+    SCOPED_TRACE("season " + std::to_string(s + 1));
+    const size_t ten = 20 * s + 10, twenty = 20 * s + 20;
+    expect_easier(t, ten - 1, ten);
+    expect_easier(t, ten + 1, ten);
+    expect_easier(t, twenty - 1, twenty);
+    if (s < 7) expect_easier(t, twenty + 1, twenty);
+  }
+}
+
 TEST(ShippedLevels, FirstLevelTeaches) {
   app::LevelTable t = app::load_levels(kShippedDir);
   EXPECT_LE(t.game_controller.PointsForNextLevel[1], 5);
