@@ -4,9 +4,14 @@
 Run from anywhere: python3 scripts/make_levels.py  (standard library only, deterministic).
 
 The curve: eight seasons of twenty levels. Within a season difficulty climbs from its first
-level to its boss at level 20; the next season starts a little below where the last one ended,
-so a new season feels like a breather before it climbs higher. Level 1 teaches: four soldiers,
-two at a time, slow throws and a generous par.
+level to its boss at level 20, with the mini-boss's level 10 as a peak on the way and level 11
+easing back; the next season starts a little below where the last one ended, so a new season
+feels like a breather before it climbs higher. Level 1 teaches: four soldiers, two at a time,
+slow throws and a generous par.
+
+Tuned with the automatic player (see README): a strong player (--skill 1) wins every level under
+par; an average one (--skill 0.5) finds the first levels easy, dies first at the peaks of the
+middle seasons and most in the last season, and earns the coins for the revives it needs.
 """
 
 import json
@@ -143,7 +148,8 @@ def level_entry(n):
     # soldiers toughen), with an allowance for misses that shrinks through each season and through
     # the game, and most on a peak. Waves and the boss fights add their share once they are played.
     strong_shots_per_kill = max(1.0, 1.0 + (enemy_life - 95) / 82)
-    slack = 1 + (1.1 - 0.4 * place - 0.45 * p) * (1 - 0.3 * k)
+    # Never tighter than a strong player's own count with a miss in ten.
+    slack = max(1.1, 1 + (1.1 - 0.4 * place - 0.65 * p) * (1 - 0.3 * k))
     par = kills * strong_shots_per_kill * slack
     if planned_waves(n) and LANDED["waves"]:
         par += waves * 2

@@ -43,10 +43,10 @@ core::DrawList plot_draw_list(const AutoplayReport& report) {
   dl.clear = Color(250, 250, 246);
   const Color axis(40, 40, 48), grid(214, 214, 210), label(60, 60, 70);
   text(dl, "Difficulty curve", {640, 24}, 26, axis);
-  text(dl, "shaded: each season's 10th and 20th level", {1250, 24}, 13, label, core::Align::End);
+  text(dl, "shaded: each season's 10th and 20th level", {1200, 24}, 13, label, core::Align::End);
   const auto& L = report.levels;
   const size_t n = std::max<size_t>(L.size(), 1);
-  const float left = 150, right = 1250;
+  const float left = 150, right = 1200;  // room on the right for the reference lines' names
   const float step = (right - left) / float(n);
   const Panel panels[3] = {{"stars", Color(230, 170, 20), true},
                            {"shots / par", Color(40, 110, 200), false},
@@ -60,7 +60,13 @@ core::DrawList plot_draw_list(const AutoplayReport& report) {
     const float top = 56.0f + float(p) * 208.0f, bottom = top + 170.0f;
     float vmax = p == 0 ? 3.0f : p == 1 ? 2.0f : 1.0f;
     for (auto& l : L) vmax = std::max(vmax, value(p, l));
-    vmax = std::ceil(vmax);
+    // A round step, at most five of them up the axis; whole ones for counts.
+    float tick = 0;
+    for (float t : {0.5f, 1.0f, 2.0f, 5.0f, 10.0f, 20.0f, 50.0f, 100.0f, 200.0f, 500.0f, 1000.0f}) {
+      tick = t;
+      if ((p == 1 || t >= 1.0f) && std::ceil(vmax / t) <= 5) break;
+    }
+    vmax = std::ceil(vmax / tick) * tick;
     // Each season's tenth and twentieth levels, its peaks, on a faint band.
     for (size_t i = 0; i < L.size(); ++i)
       if (L[i].level % 10 == 0) {
@@ -68,13 +74,13 @@ core::DrawList plot_draw_list(const AutoplayReport& report) {
         rect(dl, cx - step * 0.5f, top, cx + step * 0.5f, bottom, Color(236, 232, 244));
       }
     // Grid lines and the y scale.
-    const int ticks = int(std::min(vmax, 5.0f));
+    const int ticks = int(std::lround(vmax / tick));
     for (int t = 0; t <= ticks; ++t) {
-      float v = vmax * float(t) / float(ticks);
+      float v = tick * float(t);
       float y = bottom - (bottom - top) * v / vmax;
       line(dl, {left, y}, {right, y}, 1, grid);
       char buf[16];
-      std::snprintf(buf, sizeof buf, "%g", double(std::round(v * 10) / 10));
+      std::snprintf(buf, sizeof buf, "%g", double(v));
       text(dl, buf, {left - 8, y}, 14, label, core::Align::End);
     }
     if (p == 1) {
@@ -107,9 +113,15 @@ core::DrawList plot_draw_list(const AutoplayReport& report) {
     // The axes.
     line(dl, {left, top}, {left, bottom}, 2, axis);
     line(dl, {left, bottom}, {right, bottom}, 2, axis);
-    // Level numbers under the x axis, thinned so they never crowd.
-    size_t every = std::max<size_t>(1, (L.size() + 19) / 20);
-    for (size_t i = 0; i < L.size(); i += every) {
+    // Level numbers under the x axis, thinned to round steps so they never crowd.
+    int every = 1;
+    for (int e : {1, 2, 5, 10, 20, 50})
+      if (L.size() <= size_t(20 * e)) {
+        every = e;
+        break;
+      }
+    for (size_t i = 0; i < L.size(); ++i) {
+      if (i != 0 && L[i].level % every != 0) continue;
       float cx = left + step * (float(i) + 0.5f);
       line(dl, {cx, bottom}, {cx, bottom + 5}, 2, axis);
       text(dl, std::to_string(L[i].level), {cx, bottom + 14}, 13, label);
