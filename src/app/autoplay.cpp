@@ -14,6 +14,7 @@
 #include "enemies/ShootEnemy.h"
 #include "levelmap/LevelController.h"
 #include "levelmap/lc_data.h"
+#include "screens/Continue_Pantalla.h"
 
 namespace app {
 namespace {
@@ -149,9 +150,9 @@ std::optional<std::pair<int, core::Vec2>> incoming_threat(core::Engine& engine, 
         core::Rect r = c->world_bounds();
         zones.push_back({r.x - kThrowReach, r.y - kThrowReach, r.w + 2 * kThrowReach, r.h + 2 * kThrowReach});
       }
-  for (auto& o : engine.scene().objects()) {
+  for (core::GameObject* o : engine.scene().find_with_tag("_shootEnemy")) {
     auto* se = o->get_component<ShootEnemy>();
-    if (!se || !se->rb || o->destroyed() || !o->active_in_hierarchy()) continue;
+    if (!se || !se->rb) continue;
     auto path = predict_throw(o->position(), se->rb->velocity(), se->rb->gravity_scale(), 240);
     int hit = -1;
     for (size_t i = 0; i < path.size() && hit < 0; ++i)
@@ -260,8 +261,9 @@ bool Autoplayer::fire_once(int& shots) {
   Enemigo_Controller* pick = nullptr;
   float pick_left = 1e9f, pick_dist = 1e9f;
   core::Vec2 me = hero->game_object().position();
-  for (auto& o : engine_.scene().objects()) {
-    auto* e = o->get_component<Enemigo_Controller>();
+  // Soldiers by their body zones: far fewer objects to look at than the whole scene.
+  for (core::GameObject* zone : engine_.scene().find_with_tag("Enemy")) {
+    auto* e = zone->get_component_in_parent<Enemigo_Controller>();
     if (!e || !alive(*e)) continue;
     core::Vec2 at = e->head->world_bounds().center();
     if (at.x > 960 || at.x < -960 || at.y > 540) continue;  // not on screen yet
@@ -339,7 +341,12 @@ Autoplayer::Outcome Autoplayer::play_level(LevelResult& r) {
       r.duration += engine_.clock().now() - t0;
       return Outcome::Won;
     }
-    if (gc->gamedeath || has_button("Botones.ContinueActivePlayerStats") || has_button("Botones.EndNotContinue")) {
+    // Looking for the continue screen's buttons means a walk over the whole canvas: only when the
+    // screen is up, as a player's eye would catch it.
+    const Continue_Pantalla* cp = Continue_Pantalla::instance;
+    const bool continue_up = cp && cp->pantalla_continuar && cp->pantalla_continuar->active_in_hierarchy();
+    if (gc->gamedeath ||
+        (continue_up && (has_button("Botones.ContinueActivePlayerStats") || has_button("Botones.EndNotContinue")))) {
       ++r.deaths;
       int price = level < int(gc->Cost_Revive.size()) ? gc->Cost_Revive[size_t(level)] : 0;
       bool revived = false;
