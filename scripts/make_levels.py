@@ -150,6 +150,8 @@ def level_entry(n):
     strong_shots_per_kill = max(1.0, 1.0 + (enemy_life - 95) / 82)
     # Never tighter than a strong player's own count with a miss in ten.
     slack = max(1.1, 1 + (1.1 - 0.4 * place - 0.65 * p) * (1 - 0.3 * k))
+    # The first lessons forgive more: a new player still learning the pull keeps three stars.
+    slack += 0.6 * max(0.0, (10 - n) / 9)
     par = kills * strong_shots_per_kill * slack
     if planned_waves(n) and LANDED["waves"]:
         par += waves * 2
