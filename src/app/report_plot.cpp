@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/GameController.h"
+
 namespace app {
 namespace {
 
@@ -84,12 +86,13 @@ core::DrawList plot_draw_list(const AutoplayReport& report) {
       text(dl, buf, {left - 8, y}, 14, label, core::Align::End);
     }
     if (p == 1) {
-      // Par, and the most shots that still earn three stars (par / 0.7).
-      for (float ref : {1.0f, 1.0f / 0.7f}) {
+      // Par, and the most shots that still earn three stars.
+      const float three_stars = 1.0f / GameController::kExcellentBar;
+      for (float ref : {1.0f, three_stars}) {
         float y = bottom - (bottom - top) * ref / vmax;
         line(dl, {left, y}, {right, y}, 2, ref == 1.0f ? Color(120, 160, 210) : Color(230, 190, 90));
       }
-      text(dl, "3 stars", {right + 4, bottom - (bottom - top) / 0.7f / vmax}, 12, Color(190, 140, 30),
+      text(dl, "3 stars", {right + 4, bottom - (bottom - top) * three_stars / vmax}, 12, Color(190, 140, 30),
            core::Align::Start);
       text(dl, "par", {right + 4, bottom - (bottom - top) / vmax}, 12, Color(80, 120, 180), core::Align::Start);
     }

@@ -27,31 +27,6 @@ Shape flame(Vec2 base, float w, float h, float lean) {
   return polygon(pts);
 }
 
-void coin_world(Canvas& c, Vec2 ctr, float r, float squash) {
-  // The same coin as fx.coin.N, drawn at world size: squash 1 faces the viewer.
-  Vec2 rad{std::max(r * squash, 1.5f), r};
-  float thick = r * 0.16f * std::sqrt(std::max(0.0f, 1 - squash * squash));
-  Shape rim_back = ellipse(ctr + V(thick, 0), rad);
-  Shape front = ellipse(ctr, rad);
-  c.fill((rim_back | front).grown(c.outline()), pal::outline);
-  c.fill(rim_back, pal::gold_dark);
-  c.fill(front, pal::gold);
-  c.shade(front, pal::gold, Toon{.shade = r * 0.16f, .highlight = r * 0.14f});
-  if (squash > 0.35f) {
-    c.fill(ellipse(ctr, rad * 0.72f).ring(r * 0.08f), pal::gold_dark);
-    std::vector<Vec2> pts;
-    for (int i = 0; i < 10; ++i) {
-      float a = (-90 + 36.0f * i) * core::kDeg2Rad;
-      float rr = i % 2 == 0 ? r * 0.42f : r * 0.19f;
-      pts.push_back(ctr + V(std::cos(a) * rr * squash, std::sin(a) * rr));
-    }
-    Shape emb = polygon(pts);
-    c.fill(emb.moved(0, r * 0.05f), pal::gold_dark);
-    c.fill(emb, pal::gold_light);
-  }
-  c.fill(ellipse(ctr + V(-r * 0.38f * squash, -r * 0.5f), V(r * 0.12f * squash + 1, r * 0.1f)), lighten(pal::gold_light, 0.6f));
-}
-
 }  // namespace
 
 void build_enemy_fx(core::SpriteLibrary& lib) {
@@ -164,7 +139,7 @@ void build_enemy_fx(core::SpriteLibrary& lib) {
     Image img(48, 48);
     Canvas c(img, 1, {}, 3);
     float squash = std::cos(i * (core::kPi / 6));
-    coin_world(c, V(24 - 2 * (1 - std::fabs(squash)), 24), 19, std::max(std::fabs(squash), 0.12f));
+    coin_face(c, V(24 - 2 * (1 - std::fabs(squash)), 24), 19, std::max(std::fabs(squash), 0.12f));
     add_sprite(lib, "world.coin." + std::to_string(i), std::move(img), {0.5f, 0.5f}, kWorldPixelsPerUnit);
   }
   {  // head-shot flash over the whole canvas: warm edges, rays pointing in, a clear middle

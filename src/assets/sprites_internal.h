@@ -34,6 +34,8 @@ inline Rect R(float x, float y, float w, float h) { return {x, y, w, h}; }
 Shape rounded_poly_shape(std::vector<Vec2> pts, float r);
 Shape torso_shape();  // centre at the origin, shoulders at y = -30, hips at y = +30
 void draw_hand(Canvas& c, Vec2 p, float r);
+// A gold coin turning about its upright axis: squash 1 faces the viewer, smaller turns it edge-on.
+void coin_face(Canvas& c, Vec2 ctr, float r, float squash);
 
 // Icon pictures (ui.icon.*): 128 px squares drawn in a 0..128 frame.
 void draw_icon(Canvas& c, const std::string& which);

@@ -39,34 +39,6 @@ Shape heart_shape(Vec2 c, float s) {
 
 Shape rounded_poly(std::vector<Vec2> pts, float r) { return rounded_poly_shape(std::move(pts), r); }
 
-void coin_face(Canvas& c, Vec2 ctr, float r, float squash) {
-  // squash 1 faces the viewer; smaller values turn the coin edge-on.
-  Vec2 rad{std::max(r * squash, 2.0f), r};
-  Color edge = pal::gold_dark;
-  float thick = r * 0.16f * std::sqrt(std::max(0.0f, 1 - squash * squash));
-  Shape rim_back = ellipse(ctr + V(thick, 0), rad);
-  Shape front = ellipse(ctr, rad);
-  c.fill((rim_back | front).grown(c.outline()), pal::outline);
-  c.fill(rim_back, edge);
-  c.fill(front, pal::gold);
-  c.shade(front, pal::gold, Toon{.shade = r * 0.16f, .highlight = r * 0.14f});
-  if (squash > 0.35f) {
-    Shape ring = ellipse(ctr, rad * 0.72f).ring(r * 0.07f);
-    c.fill(ring, pal::gold_dark);
-    // The emboss star is squeezed with the coin; it has no outline, so nothing else distorts.
-    std::vector<Vec2> pts;
-    for (int i = 0; i < 10; ++i) {
-      float a = (-90 + 36.0f * i) * core::kDeg2Rad;
-      float rr = i % 2 == 0 ? r * 0.42f : r * 0.19f;
-      pts.push_back(ctr + V(std::cos(a) * rr * squash, std::sin(a) * rr));
-    }
-    Shape emb = polygon(pts);
-    c.fill(emb.moved(0, r * 0.04f), pal::gold_dark);
-    c.fill(emb, pal::gold_light);
-  }
-  c.fill(ellipse(ctr + V(-r * 0.38f * squash, -r * 0.5f), V(r * 0.12f * squash + 1, r * 0.09f)), lighten(pal::gold_light, 0.6f));
-}
-
 void draw_button(core::SpriteLibrary& lib, const std::string& name, const pal::ButtonColors& col, bool pressed) {
   const int W = 128, H = 120;
   const float e_full = 12, e = pressed ? 5.0f : e_full;
@@ -108,6 +80,34 @@ void draw_round_button(core::SpriteLibrary& lib, const std::string& name, const 
 }
 
 }  // namespace
+
+void coin_face(Canvas& c, Vec2 ctr, float r, float squash) {
+  // squash 1 faces the viewer; smaller values turn the coin edge-on.
+  Vec2 rad{std::max(r * squash, 2.0f), r};
+  Color edge = pal::gold_dark;
+  float thick = r * 0.16f * std::sqrt(std::max(0.0f, 1 - squash * squash));
+  Shape rim_back = ellipse(ctr + V(thick, 0), rad);
+  Shape front = ellipse(ctr, rad);
+  c.fill((rim_back | front).grown(c.outline()), pal::outline);
+  c.fill(rim_back, edge);
+  c.fill(front, pal::gold);
+  c.shade(front, pal::gold, Toon{.shade = r * 0.16f, .highlight = r * 0.14f});
+  if (squash > 0.35f) {
+    Shape ring = ellipse(ctr, rad * 0.72f).ring(r * 0.07f);
+    c.fill(ring, pal::gold_dark);
+    // The emboss star is squeezed with the coin; it has no outline, so nothing else distorts.
+    std::vector<Vec2> pts;
+    for (int i = 0; i < 10; ++i) {
+      float a = (-90 + 36.0f * i) * core::kDeg2Rad;
+      float rr = i % 2 == 0 ? r * 0.42f : r * 0.19f;
+      pts.push_back(ctr + V(std::cos(a) * rr * squash, std::sin(a) * rr));
+    }
+    Shape emb = polygon(pts);
+    c.fill(emb.moved(0, r * 0.04f), pal::gold_dark);
+    c.fill(emb, pal::gold_light);
+  }
+  c.fill(ellipse(ctr + V(-r * 0.38f * squash, -r * 0.5f), V(r * 0.12f * squash + 1, r * 0.09f)), lighten(pal::gold_light, 0.6f));
+}
 
 void build_ui_buttons(core::SpriteLibrary& lib) {
   struct {

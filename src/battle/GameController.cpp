@@ -407,8 +407,8 @@ core::Sequence GameController::Victory_Scene(int save_level) {
 
   // The grade and the payout for stars not earned before.
   const float f = cargar_barra;
-  excelent = f > 0.7f;
-  good = !excelent && f > 0.25f;
+  excelent = f > kExcellentBar;
+  good = !excelent && f > kGoodBar;
   bad = !excelent && !good;
   show(Estado_Win, excelent ? "Exelent" : good ? "Nice" : "Not Bad");
   const int G = at(GiftCoinsPassLevel, level);

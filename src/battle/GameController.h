@@ -72,6 +72,8 @@ class GameController : public core::Component {
   core::UiImage* barra_points = nullptr;
   float cargar_barra = 0;
   bool bad = false, good = false, excelent = false;
+  // The result bar (par over shots) a victory must pass to grade excellent, and good.
+  static constexpr float kExcellentBar = 0.7f, kGoodBar = 0.25f;
   core::GameObject* ads = nullptr;
   core::UiImage* ButtonAdsCoins = nullptr;
   core::UiImage* ButtonShop = nullptr;
