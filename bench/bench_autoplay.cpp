@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "app/autoplay.h"
+#include "tools/autoplay.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -11,12 +11,12 @@ namespace {
 void BM_AutoplayLevels1To20(benchmark::State& st) {
   for (auto _ : st) {
     testing_support::GameHarness h;
-    app::AutoplayOptions o;
+    tools::AutoplayOptions o;
     o.first = 1;
     o.last = 20;
     o.skill = 1.0;
     o.seed = 1;
-    app::Autoplayer player(h.engine(), [&] { h.frames(1); }, o);
+    tools::Autoplayer player(h.engine(), [&] { h.frames(1); }, o);
     auto t0 = std::chrono::steady_clock::now();
     int code = player.run();
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

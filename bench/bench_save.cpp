@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/battle_scene.h"
+#include "scenes/battle.h"
 #include "battle/GENERAL_INFO.h"
 #include "battle/GameController.h"
 #include "equipment/shop_data.h"
@@ -114,7 +114,7 @@ void BM_SavesDuringAPlayedLevel(benchmark::State& st) {
   for (auto _ : st) {
     TempDir dir;
     auto h = game_on(dir.path + "/progress.db");
-    app::start_level(h->scene(), 3);
+    scenes::start_level(h->scene(), 3);
     h->frames(2);
     GameController& gc = *GameController::instance;
     Latencies saves, frames;

@@ -10,14 +10,14 @@
 #include <memory>
 #include <sstream>
 
-#include "app/assets_cache.h"
-#include "app/autoplay.h"
-#include "app/report_plot.h"
+#include "scenes/assets_cache.h"
+#include "tools/autoplay.h"
+#include "tools/report_plot.h"
 #include "battle/GameController.h"
 #include "screens/Botones.h"
 #include "app/cli.h"
-#include "app/driver.h"
-#include "app/scenes.h"
+#include "tools/driver.h"
+#include "scenes/scenes.h"
 #include "app/platform/local_ads.h"
 #include "app/platform/sdl_audio.h"
 #include "app/platform/sdl_renderer.h"
@@ -28,6 +28,21 @@
 
 namespace app {
 namespace {
+
+using scenes::DataError;
+using scenes::GameContext;
+using scenes::register_scenes;
+using scenes::shared_assets;
+using tools::AutoplayOptions;
+using tools::Autoplayer;
+using tools::AutoplayReport;
+using tools::ScriptCommand;
+using tools::ScriptParse;
+using tools::ScriptRunner;
+using tools::report_json;
+using tools::report_table;
+using tools::write_plot;
+using tools::parse_script;
 
 bool has_display() {
   const char* drv = std::getenv("SDL_VIDEODRIVER");

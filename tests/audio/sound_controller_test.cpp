@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/audio_wiring.h"
+#include "scenes/audio.h"
 #include "assets/synth.h"
 #include "audio/Destroy_Sound.h"
 #include "audio/SOUND_CONTROLLER.h"
@@ -83,8 +83,8 @@ class SoundControllerTest : public ::testing::Test {
 
   static void build_scene(core::Scene& s) {
     s.create("GameController").add_component<GameController>();
-    app::build_avances(s);
-    app::build_sound_controller(s);
+    scenes::build_avances(s);
+    scenes::build_sound_controller(s);
   }
 
   core::AudioSystem& audio() { return fx.engine->audio(); }
@@ -427,8 +427,8 @@ TEST(SoundControllerWiring, FindsEveryClipOfTheSynthesiser) {
   testing_support::EngineFixture fx;
   assets::build_all_clips(fx.clips);
   fx.scene().create("GameController").add_component<GameController>();
-  app::build_avances(fx.scene());
-  app::build_sound_controller(fx.scene());
+  scenes::build_avances(fx.scene());
+  scenes::build_sound_controller(fx.scene());
   SOUND_CONTROLLER& sc = *SOUND_CONTROLLER::instance;
   const std::pair<const char*, core::ClipId> singles[] = {
       {"spin", sc.spin}, {"latido", sc.latido}, {"victory", sc.victory}, {"prize_1", sc.prize_1},

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dump.h"
+#include "tools/dump.h"
 #include "battle/GameController.h"
 #include "core/record.h"
 #include "core/renderable.h"
@@ -373,7 +373,7 @@ TEST_F(Map, MapIsFullyOnWhenInAndFullyOffWhenAway) {
   open_map();
   EXPECT_FLOAT_EQ(lc->screen_chosse->anchored_position.x, -80.0f);
   EXPECT_TRUE(on_canvas(canvas_rect(panel)));
-  for (auto& b : app::touchable_buttons(h.engine()))
+  for (auto& b : tools::touchable_buttons(h.engine()))
     if (b.name.rfind("LevelController.", 0) == 0 || b.name.rfind("lc_data.", 0) == 0) {
       EXPECT_TRUE(on_canvas(b.rect)) << b.name;
     }

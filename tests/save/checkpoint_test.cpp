@@ -1,7 +1,7 @@
 // The journal is folded into the store file only at calm moments: never in a battle's frames.
 #include <gtest/gtest.h>
 
-#include "app/battle_scene.h"
+#include "scenes/battle.h"
 #include "battle/GameController.h"
 #include "rewards/ruleta_data.h"
 #include "save/ManagerSave.h"
@@ -39,7 +39,7 @@ TEST_F(Checkpoints, MenuWritesAreFoldedOnceTheyPause) {
 }
 
 TEST_F(Checkpoints, ABattleNeverPaysForOneAndItsEndDoes) {
-  app::start_level(h->scene(), 1);
+  scenes::start_level(h->scene(), 1);
   h->frames(40);  // the start-up's and the play action's writes wait for the battle's end
   ASSERT_TRUE(gc->GAMESTART);
   gc->AddCoins(5);
@@ -55,7 +55,7 @@ TEST_F(Checkpoints, ABattleNeverPaysForOneAndItsEndDoes) {
 }
 
 TEST_F(Checkpoints, TheVictoryOfALevelIsACalmMoment) {
-  app::start_level(h->scene(), 1);
+  scenes::start_level(h->scene(), 1);
   h->frames(2);
   gc->AddCoins(5);
   gc->PointsForNextLevel[1] = 1;
@@ -68,7 +68,7 @@ TEST_F(Checkpoints, TheVictoryOfALevelIsACalmMoment) {
 }
 
 TEST_F(Checkpoints, APausedBattleIsACalmMoment) {
-  app::start_level(h->scene(), 1);
+  scenes::start_level(h->scene(), 1);
   h->frames(2);
   gc->AddCoins(5);
   h->frames(40);

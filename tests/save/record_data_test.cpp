@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/data.h"
-#include "app/record_data.h"
+#include "scenes/data.h"
+#include "scenes/record_data.h"
 #include "equipment/shop_data.h"
 #include "levelmap/lc_data.h"
 #include "missions/MisionController.h"
@@ -32,12 +32,12 @@ struct Owners {
   Skills_set_info skills;
   SkillActiveInScene slots;
   MisionController missions;
-  app::RecordOwners all() { return {&lc, &shop, &skills, &slots, &missions}; }
+  scenes::RecordOwners all() { return {&lc, &shop, &skills, &slots, &missions}; }
 };
 
 TEST(RecordData, ShippedFileGivesTheSceneValues) {
   Owners o;
-  app::load_record_starts(std::string(TVQ_SOURCE_DIR) + "/data", o.all());
+  scenes::load_record_starts(std::string(TVQ_SOURCE_DIR) + "/data", o.all());
   EXPECT_EQ(o.lc.maxLevel, 1);
   EXPECT_EQ(o.lc.season, 1);                 // not from the file
   EXPECT_EQ(o.lc.starts.size(), 161u);       // the per-level arrays come from levels.json
@@ -129,9 +129,9 @@ TEST_P(RecordDataErrors, NameFileEntryAndField) {
   GetParam().change(j);
   Owners o;
   try {
-    app::read_record_starts(j.dump(), o.all());
+    scenes::read_record_starts(j.dump(), o.all());
     FAIL() << "accepted";
-  } catch (const app::DataError& e) {
+  } catch (const scenes::DataError& e) {
     EXPECT_EQ(std::string(e.what()), GetParam().message);
   }
 }
@@ -144,11 +144,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordDataErrors, ::testing::ValuesIn(kBadFiles)
 
 TEST(RecordData, NotJsonAndMissingFileAreErrorsToo) {
   Owners o;
-  EXPECT_THROW(app::read_record_starts("{\"lc_data\":", o.all()), app::DataError);
+  EXPECT_THROW(scenes::read_record_starts("{\"lc_data\":", o.all()), scenes::DataError);
   try {
-    app::load_record_starts("/nonexistent-dir", o.all());
+    scenes::load_record_starts("/nonexistent-dir", o.all());
     FAIL();
-  } catch (const app::DataError& e) {
+  } catch (const scenes::DataError& e) {
     EXPECT_EQ(std::string(e.what()), "data file records.json: cannot be read from /nonexistent-dir");
   }
 }

@@ -2,7 +2,7 @@
 // other keys, and the dump's view of them.
 #include <gtest/gtest.h>
 
-#include "app/dump.h"
+#include "tools/dump.h"
 #include "battle/GENERAL_INFO.h"
 #include "battle/GameController.h"
 #include "core/record.h"
@@ -193,7 +193,7 @@ TEST_F(Records, EachComesBackAfterARestart) {
 TEST_F(Records, DumpShowsEveryRecordUnderLive) {
   auto h = boot(path);
   for (auto& r : all_records()) r.change();
-  ordered_json live = app::make_dump(h->engine())["live"];
+  ordered_json live = tools::make_dump(h->engine())["live"];
   for (auto& r : all_records()) {
     ASSERT_TRUE(live.contains(r.owner)) << r.owner;
     EXPECT_EQ(live[r.owner], r.live()) << r.owner;

@@ -8,7 +8,7 @@
 #include "screens/Botones.h"
 #include "screens/Continue_Pantalla.h"
 #include "screens/UIANIMATION.h"
-#include "app/dump.h"
+#include "tools/dump.h"
 #include "core/tween.h"
 #include "support/game_harness.h"
 

@@ -1,13 +1,13 @@
 #include "support/game_harness.h"
 
-#include "app/assets_cache.h"
-#include "app/battle_scene.h"
-#include "app/dump.h"
+#include "scenes/assets_cache.h"
+#include "scenes/battle.h"
+#include "tools/dump.h"
 
 namespace testing_support {
 
 GameHarness::GameHarness(HarnessOptions o) {
-  auto& shared = app::shared_assets();
+  auto& shared = scenes::shared_assets();
   store_ = platform::SqliteStore::open(o.store_path);
   ads_ = std::make_unique<platform::LocalAdService>(o.ads);
   shell_ = std::make_unique<platform::RecordingShell>();
@@ -21,7 +21,7 @@ GameHarness::GameHarness(HarnessOptions o) {
   s.shell = shell_.get();
   s.seed = o.seed;
   engine_ = std::make_unique<core::Engine>(std::move(s));
-  app::register_scenes(*engine_, ctx_);
+  scenes::register_scenes(*engine_, ctx_);
   engine_->load_scene(0);
 }
 
@@ -45,7 +45,7 @@ bool GameHarness::until_game_scene(int max_frames) {
 void GameHarness::start_battle(int level) {
   until_game_scene();
   frames(2);
-  app::start_level(scene(), level);
+  scenes::start_level(scene(), level);
   frames(1);
 }
 
@@ -56,13 +56,13 @@ int GameHarness::count_played(const std::string& clip) {
 }
 
 bool GameHarness::has_button(const std::string& name) {
-  for (auto& b : app::touchable_buttons(*engine_))
+  for (auto& b : tools::touchable_buttons(*engine_))
     if (b.name == name) return true;
   return false;
 }
 
 bool GameHarness::tap(const std::string& button) {
-  for (auto& b : app::touchable_buttons(*engine_)) {
+  for (auto& b : tools::touchable_buttons(*engine_)) {
     if (b.name != button) continue;
     press(b.rect.center());
     release();

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/scenes.h"
+#include "scenes/scenes.h"
 #include "app/platform/local_ads.h"
 #include "app/platform/sdl_renderer.h"
 #include "app/platform/sdl_shell.h"
@@ -29,7 +29,7 @@ class GameHarness {
   platform::SqliteStore& store() { return *store_; }
   platform::LocalAdService& ads() { return *ads_; }
   platform::RecordingShell& shell() { return *shell_; }
-  app::GameContext& context() { return ctx_; }
+  scenes::GameContext& context() { return ctx_; }
 
   void frames(int n);
   void seconds(double s) { frames(int(s * 60.0 + 0.5)); }
@@ -50,7 +50,7 @@ class GameHarness {
   void release();
 
  private:
-  app::GameContext ctx_;
+  scenes::GameContext ctx_;
   std::unique_ptr<platform::SqliteStore> store_;
   std::unique_ptr<platform::LocalAdService> ads_;
   std::unique_ptr<platform::RecordingShell> shell_;

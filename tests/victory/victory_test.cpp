@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dump.h"
+#include "tools/dump.h"
 #include "battle/GameController.h"
 #include "core/ui.h"
 #include "levelmap/lc_data.h"

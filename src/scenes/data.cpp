@@ -1,0 +1,83 @@
+#include "scenes/data.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace scenes {
+namespace {
+
+using nlohmann::json;
+
+json read_json(const std::string& dir, const std::string& file) {
+  std::ifstream in(std::filesystem::path(dir) / file);
+  if (!in) throw DataError("data file " + file + ": cannot be read from " + dir);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  json j = json::parse(ss.str(), nullptr, false);
+  if (j.is_discarded()) throw DataError("data file " + file + ": not valid JSON");
+  if (!j.is_object()) throw DataError("data file " + file + ": must hold one JSON object");
+  return j;
+}
+
+// Where a value sits, for the error message.
+struct At {
+  std::string file, entry;
+  [[noreturn]] void fail(const std::string& field, const std::string& what) const {
+    throw DataError("data file " + file + ", entry " + entry + ", field '" + field + "': " + what);
+  }
+  const json& get(const json& o, const std::string& field) const {
+    auto it = o.find(field);
+    if (it == o.end()) fail(field, "missing");
+    return *it;
+  }
+  std::string str(const json& o, const std::string& field) const {
+    const json& v = get(o, field);
+    if (!v.is_string() || v.get_ref<const std::string&>().empty()) fail(field, "must be a non-empty text");
+    return v.get<std::string>();
+  }
+  bool boolean(const json& o, const std::string& field) const {
+    const json& v = get(o, field);
+    if (!v.is_boolean()) fail(field, "must be true or false");
+    return v.get<bool>();
+  }
+  const json& array(const json& o, const std::string& field, size_t len) const {
+    const json& v = get(o, field);
+    if (!v.is_array() || v.size() != len) fail(field, "must be a list of " + std::to_string(len) + " entries");
+    return v;
+  }
+};
+
+}  // namespace
+
+std::string data_dir() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    auto beside = exe.parent_path() / "data";
+    if (std::filesystem::exists(beside / "game.json", ec)) return beside.string();
+  }
+  return TVQ_DATA_DIR;
+}
+
+GameData load_game_data(const std::string& dir) {
+  GameData d;
+  json g = read_json(dir, "game.json");
+  At at{"game.json", "(top)"};
+  d.title = at.str(g, "title");
+  d.tagline = at.str(g, "tagline");
+  d.store_url = at.str(g, "store_url");
+  d.ad_app_id = at.str(g, "ad_app_id");
+  d.ad_test_mode = at.boolean(g, "ad_test_mode");
+  const json& seasons = at.array(g, "seasons", 8);
+  for (size_t i = 0; i < seasons.size(); ++i) {
+    At sa{"game.json", "seasons[" + std::to_string(i) + "]"};
+    if (!seasons[i].is_object()) sa.fail("name", "the entry must be an object");
+    d.season_names.push_back(sa.str(seasons[i], "name"));
+  }
+  return d;
+}
+
+}  // namespace scenes

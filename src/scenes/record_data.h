@@ -1,0 +1,31 @@
+#pragma once
+// data/records.json: the starting values that the scene gives the stored records (prices,
+// skill times, owned items, mission targets, the first unlocked level). Read and checked when
+// the game scene is built, straight into the records' owners through their field lists. The
+// level-map arrays come from levels.json; the fields the classes set at creation are not here.
+#include <string>
+#include <string_view>
+
+class lc_data;
+class shop_data;
+class Skills_set_info;
+class SkillActiveInScene;
+class MisionController;
+
+namespace scenes {
+
+struct RecordOwners {
+  lc_data* lc = nullptr;
+  shop_data* shop = nullptr;
+  Skills_set_info* skills = nullptr;
+  SkillActiveInScene* slots = nullptr;
+  MisionController* missions = nullptr;
+};
+
+// Reads <data_dir>/records.json into the owners. A bad file throws DataError with one message
+// naming the file, the entry (the class) and the field.
+void load_record_starts(const std::string& data_dir, const RecordOwners& owners);
+// The same from the file's text (tests).
+void read_record_starts(std::string_view text, const RecordOwners& owners);
+
+}  // namespace scenes

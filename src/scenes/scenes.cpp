@@ -1,0 +1,178 @@
+#include "scenes/scenes.h"
+
+#include <cmath>
+
+#include "scenes/assets_cache.h"
+#include "scenes/battle.h"
+#include "scenes/ui_kit.h"
+#include "assets/sprites.h"
+#include "core/camera.h"
+#include "core/renderable.h"
+#include "core/tween.h"
+#include "levelmap/LevelLoader.h"
+#include "levelmap/textsxD.h"
+
+namespace scenes {
+
+using core::GameObject;
+using core::Scene;
+using core::Vec2;
+
+namespace {
+
+using layout::kGroundY;
+using layout::kTowerX;
+constexpr float kTowerTopY = layout::kTowerFloorY;
+
+GameObject& world_sprite(Scene& s, const std::string& name, std::string_view sprite, Vec2 pos, int layer, int order = 0,
+                         GameObject* parent = nullptr) {
+  GameObject& o = s.create(name, parent);
+  o.set_position(pos);
+  o.layer = layer;
+  o.add_component<core::SpriteRenderer>(ui::sprite(s.engine(), sprite), order);
+  return o;
+}
+
+// Places a sprite so its bottom edge sits on y = bottom, whatever its pivot.
+float y_for_bottom(Scene& s, std::string_view sprite, float bottom) {
+  core::SpriteId id = s.engine().sprites().find(sprite);
+  if (id == core::kNoSprite) return bottom;
+  const core::Sprite& sp = s.engine().sprites().get(id);
+  return bottom + (1.0f - sp.pivot.y) * sp.size_units().y;
+}
+
+void build_camera(Scene& s, core::Color bg) {
+  GameObject& cam = s.create("Main Camera");
+  cam.add_component<core::Camera>().background = bg;
+}
+
+void backdrop(Scene& s, int season) {
+  std::string k = "bg." + std::to_string(season);
+  world_sprite(s, "Sky", k + ".sky", {0, 0}, -100).get_component<core::SpriteRenderer>()->size = {1920, 1080};
+  float ground_top = kGroundY + 40.0f;
+  world_sprite(s, "Far", k + ".far", {0, y_for_bottom(s, k + ".far", ground_top - 10)}, -90);
+  world_sprite(s, "Ground", k + ".ground", {0, ground_top}, -80);
+  // Props stand on the ground; the ones drawn about their centre (clouds, floating rocks) fly.
+  for (int i = 0; i < 3; ++i) {
+    std::string name = k + ".prop." + std::to_string(i + 1);
+    core::SpriteId id = s.engine().sprites().find(name);
+    bool flies = id != core::kNoSprite && s.engine().sprites().get(id).pivot.y < 0.75f;
+    world_sprite(s, "Prop" + std::to_string(i + 1), name, flies ? layout::kPropFly[i] : layout::kPropStand[i], flies ? -95 : -85);
+  }
+}
+
+class Spinner : public core::Component {  // a title coin turning through its frames
+ public:
+  std::string_view type_name() const override { return "Spinner"; }
+  float phase = 0;
+  void update() override {
+    phase += delta_time() * 9.0f;
+    int f = int(phase) % 6;
+    if (auto* img = game_object().get_component<core::UiImage>())
+      img->sprite = engine().sprites().find("fx.coin." + std::to_string(f));
+  }
+};
+
+class Bob : public core::Component {  // gentle up-and-down of a title element
+ public:
+  std::string_view type_name() const override { return "Bob"; }
+  float amplitude = 6, speed = 2.2f, base = 0, t = 0;
+  void start() override {
+    if (auto* r = game_object().get_component<core::UiRect>()) base = r->anchored_position.y;
+  }
+  void update() override {
+    t += delta_time();
+    if (auto* r = game_object().get_component<core::UiRect>()) r->anchored_position.y = base + amplitude * std::sin(t * speed);
+  }
+};
+
+void build_loading_scene(Scene& s) {
+  build_camera(s, core::Color(80, 150, 210));
+  backdrop(s, 1);
+  GameObject& c = ui::canvas(s, "Canvas", 0);
+  GameObject& logo = ui::image(s, "Logo", c, "ui.logo", {0.5f, 0.5f}, {0, 110}, {640, 200});
+  logo.get_component<core::UiImage>()->preserve_aspect = true;
+  ui::text(s, "LogoText", logo, "TORVANELQUIX", 50, {0.5f, 0.5f}, {0, 6}, {440, 80});
+
+  GameObject& bar = ui::bar(s, "Slider", c, {0.5f, 0.0f}, {0, 120}, {720, 52}, "yellow");
+  GameObject& pct = ui::text(s, "ProgressText", bar, "0%", 26, {0.5f, 0.5f}, {0, 2}, {200, 40});
+  GameObject& caption = ui::text(s, "LoadingText", c, "LOADING", 34, {0.5f, 0.0f}, {-100, 186}, {260, 50},
+                                 core::Align::Start);
+
+  GameObject& loader = s.create("LevelLoader");
+  auto& ll = loader.add_component<LevelLoader>();
+  ll.slider = bar.ref();
+  ll.progressTxt = pct.ref();
+  auto& tx = caption.add_component<textsxD>();
+  tx.txt = caption.ref();
+}
+
+// Waits for the start-up, then starts the level asked for on the command line.
+class LevelLauncher : public core::Component {
+ public:
+  std::string_view type_name() const override { return "LevelLauncher"; }
+  int level = 1;
+  void start() override {
+    invoke("Launch", 0.3, [this] { start_level(scene(), level); });
+  }
+};
+
+void build_title(Scene& s, GameContext& ctx) {
+  // The title's menu is built with the other menus; the hero already stands on the tower.
+  (void)ctx;
+
+  if (ctx.start_level) s.create("LevelLauncher").add_component<LevelLauncher>().level = *ctx.start_level;
+}
+
+}  // namespace
+
+void build_backdrop(Scene& s, int season) { backdrop(s, season); }
+
+GameObject& build_hero_figure(Scene& s, GameObject& parent, int hat, int suit, int weapon, int base_order) {
+  assets::HeroLayout L = assets::hero_layout();
+  int o = base_order;
+  auto part = [&](const std::string& name, std::string_view sprite, Vec2 at, GameObject& p, float rot = 0) -> GameObject& {
+    GameObject& g = s.create(name, &p);
+    g.set_local_position(at);
+    g.set_local_rotation(rot);
+    g.layer = parent.layer;
+    g.add_component<core::SpriteRenderer>(ui::sprite(s.engine(), sprite), o++);
+    return g;
+  };
+  part("ArmBack", "hero.arm.back", L.shoulder_back, parent, L.arm_back_rest_deg);
+  part("LegBack", "hero.leg", L.leg_back, parent);
+  part("LegFront", "hero.leg", L.leg_front, parent);
+  part("Torso", "hero.torso", L.torso, parent);
+  part("Suit", assets::equip_sprite_name(assets::EquipKind::Suit, suit), L.torso, parent);
+  part("Head", "hero.head", L.head, parent);
+  part("Hat", assets::equip_sprite_name(assets::EquipKind::Hat, hat), L.hat, parent);
+  GameObject& arm = part("Arm", "hero.arm", L.shoulder_front, parent, 15);
+  part("Weapon", assets::equip_sprite_name(assets::EquipKind::Weapon, weapon), L.hand, arm);
+  part("Hand", "hero.hand", L.hand, arm);
+  return arm;
+}
+
+void register_scenes(core::Engine& engine, GameContext& context) {
+  // The loading scene needs only its own pictures; it is built at once at start-up.
+  static const std::vector<std::string> kLoadingSprites = {"ui panels and bars", "title plate", "meadow"};
+  register_battle_templates(engine);
+  engine.register_scene(0, "Loading", [] {
+    auto steps = sprite_build_steps(kLoadingSprites);
+    steps.push_back({"loading screen", [](Scene& s) { build_loading_scene(s); }});
+    return steps;
+  });
+  engine.register_scene(1, "Game", [&context] {
+    auto steps = sprite_build_steps({}, kLoadingSprites);
+    for (auto& st : clip_build_steps()) steps.push_back(std::move(st));
+    steps.push_back({"data", [&context](Scene&) {
+                       context.data = load_game_data(data_dir());
+                       context.levels = load_levels(data_dir());
+                       context.data_loaded = true;
+                     }});
+    steps.push_back({"battle", [&context](Scene& s) { build_battle(s, context); }});
+    steps.push_back({"title", [&context](Scene& s) { build_title(s, context); }});
+    return steps;
+  });
+}
+
+}  // namespace scenes

@@ -1,0 +1,29 @@
+#pragma once
+// The scenes as an editor would have built them: scene 0 loads, scene 1 is the game.
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "scenes/data.h"
+#include "scenes/level_data.h"
+#include "core/engine.h"
+
+namespace scenes {
+
+struct GameContext {
+  GameData data;
+  LevelTable levels;
+  bool data_loaded = false;
+  std::optional<int> start_level;  // --level: start this level once the game is up
+};
+
+void register_scenes(core::Engine& engine, GameContext& context);
+
+// The hero drawn from its parts under `parent` (feet at the parent's origin), facing right.
+core::GameObject& build_hero_figure(core::Scene& scene, core::GameObject& parent, int hat, int suit, int weapon,
+                                    int base_order);
+
+// Sky, far layer, ground and props of one season, in the world behind everything.
+void build_backdrop(core::Scene& scene, int season);
+
+}  // namespace scenes

@@ -1,0 +1,343 @@
+#include "scenes/screens.h"
+
+#include <string>
+
+#include "scenes/effects.h"
+#include "scenes/ui_kit.h"
+#include "assets/sprites.h"
+#include "audio/SOUND_CONTROLLER.h"
+#include "battle/GameController.h"
+#include "core/renderable.h"
+#include "core/tween.h"
+#include "equipment/Shop_Controller.h"
+#include "levelmap/LevelController.h"
+#include "missions/MisionComponets.h"
+#include "rewards/Ads.h"
+#include "rewards/freecoins.h"
+#include "rewards/rate_game.h"
+#include "screens/Botones.h"
+#include "screens/Continue_Pantalla.h"
+#include "screens/Options.h"
+#include "screens/PAUSE_VAR.h"
+#include "screens/Time_Scaler.h"
+#include "screens/UIANIMATION.h"
+#include "skills/skills_variables.h"
+
+namespace scenes {
+
+using core::GameObject;
+using core::Scene;
+using core::Vec2;
+
+namespace {
+
+// A screen not built yet: the button shows its disabled look and refuses.
+void refuse() { SOUND_CONTROLLER::instance->ActivateSonido("error_skill_pos", 1.0f); }
+
+GameObject& disabled_button(Scene& s, const std::string& name, GameObject& parent, Vec2 anchor, Vec2 pos, Vec2 size,
+                            ui::ButtonStyle style) {
+  GameObject& b = ui::button(s, name, parent, anchor, pos, size, style, refuse);
+  b.get_component<core::UiButton>()->disabled_look = true;
+  return b;
+}
+
+void set_pivot(GameObject& o, Vec2 p) { o.get_component<core::UiRect>()->pivot = p; }
+core::UiText& text_of(GameObject& o) { return *o.get_component<core::UiText>(); }
+core::UiImage& image_of(GameObject& o) { return *o.get_component<core::UiImage>(); }
+
+ui::ButtonStyle style(const char* colour, const char* icon, const char* label, bool round = false, float font = 26) {
+  ui::ButtonStyle st;
+  st.colour = colour;
+  st.icon = icon;
+  st.label = label;
+  st.round = round;
+  st.font_size = font;
+  return st;
+}
+
+// ---- the title ----
+
+void build_title_menu(Scene& s, Botones& b, UIANIMATION& ua, GameContext& ctx) {
+  GameObject& c = ui::canvas(s, "TitleCanvas", 0);
+  // The cover: a ribbon behind the logo that slides away to the left.
+  GameObject& cover = ui::image(s, "INICIOPORTADA", c, "ui.hud.plate", {0, 1}, {0, 0}, {700, 230});
+  set_pivot(cover, {0, 1});
+  image_of(cover).color = core::Color(60, 40, 90, 150);
+  ua.INICIOPORTADA = &cover;
+
+  GameObject& logo = ui::image(s, "LOGO", c, "ui.logo", {0, 1}, {-400, -118}, {560, 176});
+  image_of(logo).preserve_aspect = true;
+  ui::text(s, "LogoText", logo, ctx.data.title, 46, {0.5f, 0.5f}, {0, 6}, {400, 70});
+  GameObject& tag = ui::text(s, "Tagline", logo, ctx.data.tagline, 24, {0.5f, 0}, {0, -14}, {520, 34});
+  text_of(tag).color = core::Color(255, 226, 120);
+  ua.LOGO = &logo;
+  b.LOGO = &logo;
+
+  GameObject& holder = ui::rect(s, "INICIOBUTTON", c, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  holder.get_component<core::UiRect>()->stretch();
+  ua.INICIOBUTTON = &holder;
+  b.BUTTONS = &holder;
+  // The big column on the right: they slide in from x 400 to x -200.
+  Vec2 big{300, 84};
+  ua.HISTORY = &ui::button(s, "LevelController.Button_ChooseLevels", holder, {1, 0.5f}, {400, 176}, big,
+                           style("green", "ui.icon.map", "PLAY"), [] { LevelController::instance->Button_ChooseLevels(); });
+  ua.LUCKY = &ui::button(s, "Botones.RULETABUTTON", holder, {1, 0.5f}, {400, 84}, big,
+                         style("orange", "ui.icon.roulette", "ROULETTE"), [] { Botones::instance->RULETABUTTON(); });
+  ua.ITEMS = &ui::button(s, "Botones.ITEMBUTTONS", holder, {1, 0.5f}, {400, -8}, big,
+                         style("blue", "ui.icon.shop", "ITEMS"), [] { Botones::instance->ITEMBUTTONS(); });
+  ua.SKILL = &ui::button(s, "Botones.SKILLBUTTONS", holder, {1, 0.5f}, {400, -100}, big,
+                         style("blue", "ui.icon.skills", "SKILLS"), [] { Botones::instance->SKILLBUTTONS(); });
+  // The small ones at the edges.
+  GameObject& options = ui::button(s, "Botones.ActivateOptionScreen", holder, {1, 0}, {400, 150}, {80, 80},
+                                   style("blue", "ui.icon.options", "", true), [] { Botones::instance->ActivateOptionScreen(); });
+  set_pivot(options, {1, 0.5f});
+  ua.OPTIONS = &options;
+  GameObject& free = ui::button(s, "Ads.ShowFreeCoinsBtn", holder, {1, 0}, {400, 60}, {200, 80},
+                                style("orange", "ui.icon.free_coins", "FREE", false, 24), [] { Ads::instance->ShowFreeCoinsBtn(); });
+  set_pivot(free, {1, 0.5f});
+  ua.ADSMONEDAS = &free;
+  GameObject& missions = disabled_button(s, "MisionComponets.Open_basic", holder, {0, 0}, {-400, 60}, {240, 80},
+                                         style("green", "ui.icon.missions", "MISSIONS", false, 24));
+  set_pivot(missions, {0, 0.5f});
+  ua.BTNMISION = &missions;
+  ui::button(s, "Botones.Information", holder, {0.5f, 0}, {-92, 56}, {76, 76}, style("blue", "ui.icon.info", "", true),
+             [] { Botones::instance->Information(); });
+  ui::button(s, "Botones.RateGame", holder, {0.5f, 0}, {0, 56}, {76, 76}, style("orange", "ui.icon.star", "", true),
+             [] { Botones::instance->RateGame(); });
+  ui::button(s, "Botones.QuitGame", holder, {0.5f, 0}, {92, 56}, {76, 76}, style("red", "ui.icon.quit", "", true),
+             [] { Botones::instance->QuitGame(); });
+  ui::text(s, "Version", holder, "v" TVQ_VERSION, 18, {1, 0}, {-70, 16}, {120, 26}, core::Align::End);
+}
+
+// ---- the shop ----
+
+void build_shop(Scene& s, Botones& b, UIANIMATION& ua) {
+  GameObject& c = ui::canvas(s, "ShopCanvas", 20);
+  GameObject& fade = ui::image(s, "fade_shop", c, "", {0.5f, 0.5f}, {0, 0}, {0, 0}, true);
+  fade.get_component<core::UiRect>()->stretch();
+  image_of(fade).color = core::Color(20, 16, 36, 0);
+  b.fade_shop = &image_of(fade);
+  fade.set_active(false);
+
+  GameObject& tienda = ui::rect(s, "Tienda", c, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  tienda.get_component<core::UiRect>()->stretch();
+  b.Tienda = &tienda;
+  GameObject& shop = ui::panel(s, "SHOP", tienda, {0.5f, 0.45f}, {0, 720}, {1040, 580}, true);
+  ua.SHOP = &shop;
+  GameObject& title = ui::text(s, "titulo_shop", shop, "HAT", 40, {0.5f, 1}, {0, -44}, {500, 60});
+  b.titulo_shop = &text_of(title);
+  ui::button(s, "Botones.CerrarTienda", shop, {1, 1}, {-44, -44}, {72, 72}, style("red", "ui.icon.close", "", true),
+             [] { Botones::instance->CerrarTienda(); });
+
+  struct Tab {
+    const char* handler;
+    const char* icon;
+    const char* label;
+    const char* kind;  // the pictures a panel shows while its screen is not built yet
+    const char* soon;
+  } tabs[5] = {{"Botones.ShopRuleta", "ui.icon.roulette", "ROULETTE", "", "The prize wheel spins here soon."},
+               {"Botones.ShopRopa", "icon.hat.3", "HATS", "hat", "Hats for sale soon."},
+               {"Botones.ShopArma", "icon.weapon.3", "WEAPONS", "weapon", "Weapons for sale soon."},
+               {"Botones.ShopSkills", "ui.icon.skills", "SKILLS", "", "Skills for sale soon."},
+               {"Botones.ShopTraje", "icon.suit.3", "SUITS", "suit", "Suits for sale soon."}};
+  for (int i = 0; i < 5; ++i) {
+    // The tabs whose screens are not built yet look disabled and refuse.
+    GameObject& tab = disabled_button(s, tabs[i].handler, shop, {0, 1}, {120.0f + 200.0f * float(i), -116}, {184, 70},
+                                      style("blue", tabs[i].icon, tabs[i].label, false, 20));
+    b.Shop_option.push_back(&tab);
+    b.spr_shop_active.push_back(ui::sprite(s.engine(), "ui.button.orange"));
+    b.spr_shop_desactivate.push_back(ui::sprite(s.engine(), "ui.button.blue"));
+    GameObject& panel = ui::image(s, std::string("shop_panel.") + std::to_string(i), shop, "ui.panel.inset", {0.5f, 0},
+                                  {0, 40}, {960, 380});
+    set_pivot(panel, {0.5f, 0});
+    if (*tabs[i].kind) {
+      for (int n = 0; n < 8; ++n) {
+        std::string icon = std::string("icon.") + tabs[i].kind + "." + std::to_string(n);
+        GameObject& pic = ui::image(s, "Item" + std::to_string(n), panel, icon, {0, 1},
+                                    {100.0f + 108.0f * float(n), -110}, {92, 92});
+        image_of(pic).color = core::Color(200, 200, 210, 170);
+      }
+    } else {
+      ui::image(s, "Picture", panel, tabs[i].icon, {0.5f, 1}, {0, -120}, {150, 150});
+    }
+    ui::image(s, "Lock", panel, "ui.icon.lock", {0.5f, 0}, {-220, 90}, {64, 64});
+    ui::text(s, "Soon", panel, tabs[i].soon, 30, {0.5f, 0}, {40, 90}, {640, 50});
+    b.shop_panel.push_back(&panel);
+    panel.set_active(false);
+  }
+  GameObject& info = ui::text(s, "info_items", shop, "Better gear raises your life and magic.", 22, {0.5f, 0}, {0, 14},
+                              {900, 32});
+  b.info_items = &text_of(info);
+  GameObject& selected = ui::rect(s, "Selected_Item_Screen", shop, {0.5f, 0.5f}, {0, 0}, {10, 10});
+  selected.set_active(false);
+  Shop_Controller::instance->Selected_Item_Screen = &selected;
+  tienda.set_active(false);
+
+  // The coin panel: shows the purse over the menus, the shop and the continue screen.
+  // It covers the battle's coin and pause corner exactly, so the two never show one over the other.
+  GameObject& coins = ui::rect(s, "contenedorCoins_info", c, {1, 1}, {-10, -20}, {360, 104});
+  set_pivot(coins, {1, 1});
+  GameObject& frame = ui::image(s, "cuadro_coin_info", coins, "ui.panel", {0.5f, 0.5f}, {0, 0}, {360, 104});
+  GameObject& icon = ui::image(s, "coin_cuadro", coins, "ui.icon.coin", {0, 0.5f}, {60, 0}, {60, 60});
+  GameObject& txt = ui::text(s, "text_coin_info", coins, "0", 36, {0, 0.5f}, {210, 0}, {200, 50});
+  b.contenedorCoins_info = &coins;
+  b.cuadro_coin_info = &image_of(frame);
+  b.coin_cuadro = &image_of(icon);
+  b.text_coin_info = &text_of(txt);
+  GameController::instance->Coins_resultados = &text_of(txt);
+}
+
+// ---- the pause and options panel, the information screen ----
+
+void build_pause_and_options(Scene& s, Botones& b) {
+  GameObject& c = ui::canvas(s, "PauseCanvas", 30);
+  GameObject& screen = ui::rect(s, "ContenedorPause", c, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  screen.get_component<core::UiRect>()->stretch();
+  GameObject& dim = ui::image(s, "Dim", screen, "", {0.5f, 0.5f}, {0, 0}, {0, 0}, true);
+  dim.get_component<core::UiRect>()->stretch();
+  image_of(dim).color = core::Color(20, 16, 36, 150);
+  GameObject& panel = ui::panel(s, "PausePanel", screen, {0.5f, 0.5f}, {0, 0}, {560, 440}, true);
+  auto& psv = panel.add_component<PAUSE_VAR>();
+  psv.tittle = &text_of(ui::text(s, "tittle", panel, "OPTIONS", 40, {0.5f, 1}, {0, -44}, {400, 60}));
+  b.psv = &psv;
+
+  GameObject& pause_buttons = ui::rect(s, "pause_buttons", panel, {0.5f, 0.5f}, {0, -30}, {500, 300});
+  ui::button(s, "Botones.Despausar", pause_buttons, {0.5f, 0.5f}, {0, 50}, {340, 90}, style("green", "ui.icon.resume", "RESUME"),
+             [] { Botones::instance->Despausar(); });
+  ui::button(s, "Botones.OptionsEndPause", pause_buttons, {0.5f, 0.5f}, {0, -60}, {340, 90}, style("red", "ui.icon.back", "QUIT"),
+             [] { Botones::instance->OptionsEndPause(); });
+  psv.pause_buttons = &pause_buttons;
+
+  GameObject& options_buttons = ui::rect(s, "options_buttons", panel, {0.5f, 0.5f}, {0, -30}, {500, 300});
+  // On an object active from the start: the toggles' start-up runs even while the panel is hidden.
+  auto& opt = s.create("Options").add_component<Options>();
+  auto toggle = [&](const char* handler, const char* colour, const char* label, float y, void (Options::*op)()) {
+    Options* o = &opt;
+    return &ui::button(s, handler, options_buttons, {0.5f, 0.5f}, {0, y}, {360, 84}, style(colour, "", label),
+                       [o, op] { (o->*op)(); });
+  };
+  opt.music_active = toggle("Options.DesactiveMusic", "green", "MUSIC: ON", 80, &Options::DesactiveMusic);
+  opt.music_desactive = toggle("Options.ActivateMusic", "red", "MUSIC: OFF", 80, &Options::ActivateMusic);
+  opt.sound_active = toggle("Options.DesactivateSounds", "green", "SOUNDS: ON", -20, &Options::DesactivateSounds);
+  opt.sound_desactive = toggle("Options.ActivateSounds", "red", "SOUNDS: OFF", -20, &Options::ActivateSounds);
+  opt.music_desactive->set_active(false);
+  opt.sound_desactive->set_active(false);
+  ui::button(s, "Botones.DesactivateOptionScreen", options_buttons, {0.5f, 0.5f}, {0, -120}, {240, 76},
+             style("blue", "ui.icon.back", "BACK", false, 24), [] { Botones::instance->DesactivateOptionScreen(); });
+  psv.options_buttons = &options_buttons;
+  pause_buttons.set_active(false);
+  b.ContenedorPause = &screen;
+  b.OPTIONS_SCREEN = &screen;
+  screen.set_active(false);
+
+  GameObject& info = ui::rect(s, "Info", c, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  info.get_component<core::UiRect>()->stretch();
+  GameObject& idim = ui::image(s, "Dim", info, "", {0.5f, 0.5f}, {0, 0}, {0, 0}, true);
+  idim.get_component<core::UiRect>()->stretch();
+  image_of(idim).color = core::Color(20, 16, 36, 150);
+  GameObject& ipanel = ui::panel(s, "InfoPanel", info, {0.5f, 0.5f}, {0, 0}, {700, 440}, true);
+  ui::text(s, "Title", ipanel, "HOW TO PLAY", 38, {0.5f, 1}, {0, -44}, {500, 56});
+  GameObject& body = ui::text(s, "Body", ipanel,
+                              "Drag anywhere to aim: pull back like a slingshot and let go to fire.\n"
+                              "Head shots hit twice as hard.\nFill the level bar to win, and spend your coins in the shop.",
+                              24, {0.5f, 0.5f}, {0, -10}, {600, 220});
+  text_of(body).wrap = true;
+  ui::button(s, "Botones.backinfo", ipanel, {0.5f, 0}, {0, 60}, {240, 76}, style("blue", "ui.icon.back", "BACK", false, 24),
+             [] { Botones::instance->backinfo(); });
+  b.Info = &info;
+  info.set_active(false);
+}
+
+// ---- the continue screen ----
+
+void build_continue(Scene& s, Botones& b, Continue_Pantalla& cp) {
+  GameObject& c = ui::canvas(s, "ContinueCanvas", 25);
+  GameObject& screen = ui::rect(s, "pantalla_continuar", c, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  screen.get_component<core::UiRect>()->stretch();
+  cp.pantalla_continuar = &screen;
+  GameObject& back = ui::image(s, "Backdrop", screen, "", {0.5f, 0.5f}, {0, 0}, {0, 0}, true);
+  back.get_component<core::UiRect>()->stretch();
+  image_of(back).color = core::Color(20, 16, 36, 255);
+  GameObject& count = ui::text(s, "Count", screen, "10", 120, {0.5f, 0.5f}, {0, 120}, {300, 150});
+  text_of(count).color = core::Color(255, 226, 120);
+  text_of(count).outline_width = 6;
+  GameObject& cap1 = ui::text(s, "Caption", screen, "CONTINUE?", 44, {0.5f, 0.5f}, {0, 240}, {600, 60});
+  GameObject& cap2 = ui::text(s, "CoinCaption", screen, "Pay to revive", 22, {0.5f, 0.5f}, {-190, -172}, {300, 30});
+  GameObject& cap3 = ui::text(s, "AdCaption", screen, "Watch an advert", 22, {0.5f, 0.5f}, {190, -172}, {300, 30});
+  cp.textitos = {&text_of(count), &text_of(cap1), &text_of(cap2), &text_of(cap3)};
+
+  GameObject& coin = ui::button(s, "Botones.ContinueActivePlayerStats", screen, {0.5f, 0.5f}, {-190, -60}, {320, 110},
+                                style("green", "ui.icon.coin", "REVIVE", false, 30),
+                                [] { Botones::instance->ContinueActivePlayerStats(); });
+  GameObject& ad = ui::button(s, "Ads.ShowRewardedRevive", screen, {0.5f, 0.5f}, {190, -60}, {320, 110},
+                              style("orange", "ui.icon.play", "REVIVE", false, 30), [] { Ads::instance->ShowRewardedRevive(); });
+  GameObject& heart = ui::image(s, "Heart", screen, "ui.icon.heart", {0.5f, 0.5f}, {0, 20}, {90, 90});
+  GameObject& giveup = ui::button(s, "Botones.EndNotContinue", screen, {0.5f, 0.5f}, {0, -240}, {260, 80},
+                                  style("red", "ui.icon.close", "GIVE UP", false, 26),
+                                  [] { Botones::instance->EndNotContinue(); });
+  cp.buttons = {&image_of(back), &image_of(coin), &image_of(ad), &image_of(heart), &image_of(giveup)};
+  // The revive price sits under the coin button.
+  core::UiText& price = *GameController::instance->cost_revieme;
+  price.game_object().set_parent(&screen, false);
+  auto& pr = *price.game_object().get_component<core::UiRect>();
+  pr.set_anchor({0.5f, 0.5f});
+  pr.anchored_position = {-190, -138};
+  pr.size_delta = {160, 34};
+  price.font_size = 28;
+  price.color = core::Color(255, 226, 120);
+  // Everything starts clear and untouchable; the count fades it in.
+  for (auto* t : cp.textitos) core::set_ui_alpha(t->game_object(), 0.0f);
+  for (auto* i : cp.buttons) {
+    core::set_ui_alpha(i->game_object(), 0.0f);
+    i->raycast_target = false;
+  }
+  image_of(back).raycast_target = true;  // the backdrop keeps touches from the battle's buttons
+  b.posRevive = &coin;
+  screen.set_active(false);
+}
+
+}  // namespace
+
+void register_menus_templates(core::Engine& engine) {
+  engine.register_template("coin_particle_compra", [](GameObject& o) {
+    o.layer = 25;
+    o.add_component<core::SpriteRenderer>(ui::sprite(o.engine(), "fx.ring"));
+    auto& b = o.add_component<Burst>();
+    b.seconds = 0.5f;
+    b.from_scale = 0.3f;
+    b.to_scale = 2.0f;
+  });
+}
+
+void build_menus(Scene& s, GameContext& ctx) {
+  Botones& b = *Botones::instance;
+  // The screen animations register themselves only when they start.
+  UIANIMATION& ua = *s.find_any("UIANIMATION")->get_component<UIANIMATION>();
+  b.ui_ani = &ua;
+  b.sound_cont = SOUND_CONTROLLER::instance;
+  b.cpantalla = b.Continuar_pantalla;
+  b.GAMELEVELSINFO = s.find_any("GAMELEVELSINFO");
+  ua.GAME = s.find_any("GAME");
+  ua.info_player = s.find_any("info_player");
+  ua.info_levels = s.find_any("info_levels");
+  ua.btn_pause = s.find_any("btn_pause");
+  // The menu's own click.
+  b.au = &SOUND_CONTROLLER::instance->channel("menu");
+  b.clip.push_back(s.engine().clips().find("click"));
+  GameObject& skills = ui::rect(s, "Screen_Skills", *b.GAMELEVELSINFO, {0.5f, 0}, {0, 60}, {400, 100});
+  skills.set_active(false);
+  b.Screen_Skills = &skills;
+
+  build_title_menu(s, b, ua, ctx);
+  build_shop(s, b, ua);
+  build_pause_and_options(s, b);
+  build_continue(s, b, *b.Continuar_pantalla);
+
+  s.create("Ads").add_component<Ads>(ctx.data.ad_app_id, ctx.data.ad_test_mode);
+  s.create("freecoins").add_component<freecoins>();
+  b.rg = &s.create("rate_game").add_component<rate_game>();
+  s.create("skills_variables").add_component<skills_variables>().coin_particle_compra = "coin_particle_compra";
+  s.create("Time_Scaler").add_component<Time_Scaler>();
+}
+
+}  // namespace scenes

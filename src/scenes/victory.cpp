@@ -1,0 +1,340 @@
+#include "scenes/victory.h"
+
+#include <cmath>
+#include <string>
+
+#include "scenes/effects.h"
+#include "scenes/ui_kit.h"
+#include "battle/GameController.h"
+#include "core/tween.h"
+#include "core/ui.h"
+#include "rewards/Ads.h"
+#include "rewards/ads_basic.h"
+#include "rewards/freecoins.h"
+#include "rewards/rate_game.h"
+#include "screens/Botones.h"
+#include "screens/UIANIMATION.h"
+
+namespace scenes {
+
+using core::GameObject;
+using core::Scene;
+using core::Vec2;
+
+namespace {
+
+constexpr float kPanelW = 1040;  // clear of the pause button in the top right corner
+constexpr const char* kFxCanvas = "RewardFxCanvas";
+const core::Color kGold(255, 214, 90);
+
+// Name + number, built in two steps: g++ 12 warns falsely on literal + string at -O2.
+std::string numbered(const char* base, int n) {
+  std::string s = base;
+  s += std::to_string(n);
+  return s;
+}
+
+// ---- small effects of the victory screens ----
+
+// Moves a UI element along a velocity that dies away (canvas units a second, y up).
+class UiDrift : public core::Component {
+ public:
+  std::string_view type_name() const override { return "UiDrift"; }
+  Vec2 velocity{};
+  float drag = 2.5f;
+  void update() override {
+    auto* r = game_object().get_component<core::UiRect>();
+    if (!r) return;
+    float dt = delta_time();
+    r->anchored_position = r->anchored_position + velocity * dt;
+    velocity = velocity * std::exp(-drag * dt);
+  }
+};
+
+// Keeps a decoration as clear as the button it sits on, so it fades in and out with it.
+class AlphaFollow : public core::Component {
+ public:
+  std::string_view type_name() const override { return "AlphaFollow"; }
+  core::GameObject* source = nullptr;
+  void update() override {
+    if (source) core::set_ui_alpha(game_object(), core::ui_alpha(*source));
+  }
+};
+
+// Keeps a UI element's world position on the spot where it is drawn, so effects spawned "at
+// its position" appear there.
+class CanvasSpot : public core::Component {
+ public:
+  std::string_view type_name() const override { return "CanvasSpot"; }
+  void on_enable() override { update(); }
+  void update() override {
+    auto* r = game_object().get_component<core::UiRect>();
+    if (!r) return;
+    Vec2 c = r->canvas_rect().center();
+    game_object().set_position({1.5f * c.x - 960.0f, 540.0f - 1.5f * c.y});
+  }
+};
+
+GameObject& particle(Scene& s, GameObject& parent, std::string_view sprite, Vec2 pos, Vec2 size, core::Color tint,
+                     float seconds, float from, float to) {
+  GameObject& p = ui::image(s, "Particle", parent, sprite, {0.5f, 0.5f}, pos, size);
+  p.get_component<core::UiImage>()->color = tint;
+  auto& b = p.add_component<Burst>();
+  b.seconds = seconds;
+  b.from_scale = from;
+  b.to_scale = to;
+  return p;
+}
+
+// A star's burst: a golden ring and sparks flying out, each time the object becomes active.
+class StarBurst : public core::Component {
+ public:
+  std::string_view type_name() const override { return "StarBurst"; }
+  void on_enable() override {
+    Scene& s = scene();
+    GameObject& o = game_object();
+    particle(s, o, "fx.ring", {0, 0}, {150, 150}, kGold, 0.6f, 0.3f, 2.0f);
+    particle(s, o, "fx.flash", {0, 0}, {110, 110}, core::Color(255, 250, 220), 0.3f, 0.6f, 1.6f);
+    constexpr int kSparks = 10;
+    for (int i = 0; i < kSparks; ++i) {
+      float a = float(i) * 6.2831853f / float(kSparks) + 0.3f;
+      Vec2 dir{std::cos(a), std::sin(a)};
+      bool star = i % 2 == 0;
+      GameObject& p = particle(s, o, star ? "ui.icon.star" : "fx.spark", dir * 20.0f, star ? Vec2{30, 30} : Vec2{26, 26},
+                               star ? core::Color(255, 236, 150) : core::Color(255, 255, 235), 0.7f, 1.0f, 0.4f);
+      p.add_component<UiDrift>().velocity = dir * (star ? 340.0f : 420.0f);
+    }
+  }
+  // A stopped burst leaves nothing behind to resume later.
+  void on_disable() override {
+    for (GameObject* ch : game_object().children()) ch->destroy();
+  }
+};
+
+// The coin burst of the advert bonus: moves itself from its spawn point onto the effects canvas.
+class CoinBurstFx : public core::Component {
+ public:
+  std::string_view type_name() const override { return "CoinBurstFx"; }
+  void start() override {
+    GameObject& o = game_object();
+    Scene& s = scene();
+    GameObject* fx = s.find_any(kFxCanvas);
+    if (!fx) {
+      o.destroy();
+      return;
+    }
+    Vec2 w = o.position();
+    Vec2 canvas{(w.x + 960.0f) / 1.5f, (540.0f - w.y) / 1.5f};
+    o.set_parent(fx, false);
+    auto& r = o.add_component<core::UiRect>();
+    r.set_anchor({0, 0});
+    r.anchored_position = {canvas.x, 720.0f - canvas.y};
+    r.size_delta = {10, 10};
+    particle(s, o, "fx.ring", {0, 0}, {140, 140}, kGold, 0.5f, 0.3f, 1.8f);
+    constexpr int kCoins = 12;
+    for (int i = 0; i < kCoins; ++i) {
+      float a = float(i) * 6.2831853f / float(kCoins);
+      Vec2 dir{std::cos(a), std::sin(a)};
+      GameObject& c = particle(s, o, numbered("fx.coin.", i % 6), dir * 10.0f, {40, 40}, core::Color(), 0.9f,
+                               1.0f, 0.6f);
+      c.add_component<UiDrift>().velocity = dir * 380.0f + Vec2{0, 120};
+    }
+    o.destroy(1.0);
+  }
+};
+
+core::UiImage& image_of(GameObject& o) { return *o.get_component<core::UiImage>(); }
+core::UiText& text_of(GameObject& o) { return *o.get_component<core::UiText>(); }
+void set_pivot(GameObject& o, Vec2 p) { o.get_component<core::UiRect>()->pivot = p; }
+
+ui::ButtonStyle style(const char* colour, const char* icon, const char* label, float font = 26, bool round = false) {
+  ui::ButtonStyle st;
+  st.colour = colour;
+  st.icon = icon;
+  st.label = label;
+  st.font_size = font;
+  st.round = round;
+  return st;
+}
+
+GameObject& dim(Scene& s, const std::string& name, GameObject& parent, core::Color c) {
+  GameObject& d = ui::image(s, name, parent, "", {0.5f, 0.5f}, {0, 0}, {0, 0}, true);
+  d.get_component<core::UiRect>()->stretch();
+  image_of(d).color = c;
+  return d;
+}
+
+// ---- the victory panel ----
+
+void build_victory_panel(Scene& s, GameController& gc, UIANIMATION& ua, ads_basic& ab) {
+  GameObject& c = ui::canvas(s, "VictoryCanvas", 15);
+  // The whole screen slides: away it sits one canvas height below.
+  GameObject& victory = ui::rect(s, "VICTORY", c, {0.5f, 0.5f}, {0, -720}, {1280, 720});
+  ua.VICTORY = &victory;
+  dim(s, "VictoryDim", victory, core::Color(20, 16, 36, 150));
+  GameObject& panel = ui::panel(s, "VictoryPanel", victory, {0.5f, 0.5f}, {0, 0}, {kPanelW, 660}, true);
+  ui::text(s, "VictoryTitle", panel, "LEVEL COMPLETE", 36, {0.5f, 1}, {0, -68}, {600, 50});
+
+  // The three stars: an empty place each, the earned star over it, and its burst.
+  const float star_x[3] = {-190, 0, 190};
+  const float star_y[3] = {128, 148, 128};
+  const float star_size[3] = {120, 150, 120};
+  GameObject* bursts[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    Vec2 p{star_x[i], star_y[i]};
+    Vec2 sz{star_size[i], star_size[i]};
+    GameObject& place = ui::image(s, numbered("StarPlace", i), panel, "ui.icon.star_empty", {0.5f, 0.5f}, p, sz);
+    image_of(place).preserve_aspect = true;
+    GameObject& star = ui::image(s, numbered("points_level.", i), panel, "ui.icon.star", {0.5f, 0.5f}, p, sz);
+    image_of(star).preserve_aspect = true;
+    star.set_active(false);
+    gc.points_level.push_back(&star);
+    GameObject& burst = ui::rect(s, numbered("v", i + 1), panel, {0.5f, 0.5f}, p, {10, 10});
+    burst.add_component<StarBurst>();
+    burst.set_active(false);
+    bursts[i] = &burst;
+  }
+  gc.v1 = bursts[0];
+  gc.v2 = bursts[1];
+  gc.v3 = bursts[2];
+
+  GameObject& grade = ui::text(s, "Estado_Win", panel, "", 54, {0.5f, 0.5f}, {0, 42}, {600, 70});
+  text_of(grade).color = kGold;
+  text_of(grade).outline_width = 5;
+  gc.Estado_Win = &text_of(grade);
+
+  // The result bar: the fill is scaled horizontally from its left edge.
+  GameObject& caption = ui::text(s, "ResultCaption", panel, "SHOT ACCURACY", 22, {0.5f, 0.5f}, {0, -10}, {400, 30});
+  text_of(caption).color = core::Color(220, 214, 240);
+  GameObject& frame = ui::image(s, "barra_pointsFrame", panel, "ui.bar.frame", {0.5f, 0.5f}, {0, -52}, {620, 48});
+  GameObject& fill = ui::image(s, "barra_points", frame, "ui.bar.fill.yellow", {0, 0.5f}, {7, 0}, {606, 34});
+  set_pivot(fill, {0, 0.5f});
+  fill.set_local_scale(Vec2{0, 1});
+  gc.barra_points = &image_of(fill);
+
+  // The advert bonus: a frame that is punched, the button, its amount and the taken mark.
+  GameObject& ads = ui::rect(s, "ads", panel, {0.5f, 0.5f}, {0, -135}, {340, 84});
+  gc.ads = &ads;
+  GameObject& ad_button = ui::button(s, "Ads.ShowRewardedCoins", ads, {0.5f, 0.5f}, {0, 0}, {340, 84},
+                                     style("orange", "", ""), [] { Ads::instance->ShowRewardedCoins(); });
+  gc.ButtonAdsCoins = &image_of(ad_button);
+  GameObject& play = ui::image(s, "AdsPlayIcon", ad_button, "ui.icon.play", {0, 0.5f}, {46, 5}, {54, 54});
+  play.add_component<AlphaFollow>().source = &ad_button;
+  GameObject& amount = ui::text(s, "coins_ads_txt", ad_button, "+0", 34, {0.5f, 0.5f}, {10, 5}, {150, 50});
+  text_of(amount).color = core::Color(255, 240, 170);
+  gc.coins_ads_txt = &text_of(amount);
+  GameObject& coin = ui::image(s, "AdsCoinIcon", ad_button, "ui.icon.coin", {1, 0.5f}, {-50, 5}, {52, 52});
+  coin.add_component<AlphaFollow>().source = &ad_button;
+  GameObject& check = ui::image(s, "coincheck", ads, "ui.icon.check", {1, 1}, {-8, -8}, {48, 48});
+  check.add_component<CanvasSpot>();
+  check.add_component<AlphaFollow>().source = &ad_button;
+  check.set_active(false);
+  ab.coincheck = &check;
+  ab.exploCoins = "exploCoins";
+
+  // The bottom row. Back and shop start side by side (anchored x 0) and move 262 to the left
+  // when the next-level button comes in on their right; the row is centred once all three show.
+  constexpr float kRowY = 40, kGap = 32, kShift = 262;
+  constexpr float kBackW = 210, kShopW = 250, kNextW = 330;
+  constexpr float kRowLeft = (kPanelW - (kBackW + kShopW + kNextW + 2 * kGap)) / 2;
+  constexpr float kBackAnchor = (kRowLeft + kBackW + kShift) / kPanelW;        // its right edge at x 0
+  constexpr float kShopAnchor = (kRowLeft + kBackW + kGap + kShift) / kPanelW;  // its left edge at x 0
+  GameObject& back = ui::button(s, "Botones.ENDGAMEPARTIDA", panel, {kBackAnchor, 0}, {0, kRowY}, {kBackW, 88},
+                                style("red", "ui.icon.back", "MENU", 26), [] { Botones::instance->ENDGAMEPARTIDA(); });
+  set_pivot(back, {1, 0});
+  gc.ButtonBack = &image_of(back);
+  GameObject& shop = ui::button(s, "Botones.ITEMBUTTONS", panel, {kShopAnchor, 0}, {0, kRowY}, {kShopW, 88},
+                                style("blue", "ui.icon.shop", "SHOP", 26), [] { Botones::instance->ITEMBUTTONS(); });
+  set_pivot(shop, {0, 0});
+  gc.ButtonShop = &image_of(shop);
+  GameObject& next = ui::button(s, "Botones.PlayLevels", panel, {kShopAnchor, 0}, {kShopW + kGap - kShift, kRowY},
+                                {kNextW, 88}, style("green", "ui.icon.play", "NEXT LEVEL", 28),
+                                [] { Botones::instance->PlayLevels(); });
+  set_pivot(next, {0, 0});
+  gc.ButtonContinue = &image_of(next);
+  gc.nexts = next.find_child("Botones.PlayLevels/label")->get_component<core::UiText>();
+  next.find_child("Botones.PlayLevels/icon")->add_component<AlphaFollow>().source = &next;
+
+  victory.set_active(false);
+}
+
+// ---- the free-coins panel ----
+
+void build_free_coins(Scene& s, freecoins& fc) {
+  GameObject& c = ui::canvas(s, "FreeCoinsCanvas", 45);
+  GameObject& holder = ui::rect(s, "PanelCoins", c, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  holder.get_component<core::UiRect>()->stretch();
+  fc.PanelCoins = &holder;
+  GameObject& back = dim(s, "panel", holder, core::Color(20, 16, 36, 255));
+  fc.panel = &image_of(back);
+  GameObject& box = ui::panel(s, "logo", holder, {0.5f, 0.5f}, {0, 0}, {600, 420}, true);
+  fc.logo = &image_of(box);
+  GameObject& title = ui::text(s, "FreeCoinsTitle", box, "FREE COINS", 36, {0.5f, 1}, {0, -68}, {500, 50});
+  title.add_component<AlphaFollow>().source = &box;
+  GameObject& icon = ui::image(s, "icon", box, "ui.icon.coin", {0.5f, 0.5f}, {0, 56}, {100, 100});
+  fc.icon = &image_of(icon);
+  GameObject& txt = ui::text(s, "coin_text", box, "YOU WIN 0 COINS", 36, {0.5f, 0.5f}, {0, -30}, {540, 50});
+  text_of(txt).color = core::Color(255, 240, 170);
+  fc.coin_text = &text_of(txt);
+  freecoins* f = &fc;
+  GameObject& ok = ui::button(s, "freecoins.Confirm", box, {0.5f, 0}, {0, 72}, {280, 88}, style("green", "", "COLLECT", 30),
+                              [f] { f->Confirm(); });
+  fc.button = &image_of(ok);
+  fc.buttontxt = ok.find_child("freecoins.Confirm/label")->get_component<core::UiText>();
+  // Everything starts clear; opening the panel fades it in.
+  for (core::GameObject* o : {&back, &box, &icon, &txt, &fc.buttontxt->game_object(), &ok}) core::set_ui_alpha(*o, 0.0f);
+  core::set_ui_alpha(title, 0.0f);
+  holder.set_active(false);
+}
+
+// ---- the rating panel ----
+
+void build_rating(Scene& s, rate_game& rg) {
+  GameObject& c = ui::canvas(s, "RateCanvas", 40);
+  GameObject& fade = dim(s, "panel_fade", c, core::Color(20, 16, 36, 0));
+  rg.panel_fade = &image_of(fade);
+  fade.set_active(false);
+  GameObject& rate = ui::rect(s, "RATEUS", c, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  rate.get_component<core::UiRect>()->stretch();
+  rg.RATEUS = &rate;
+  GameObject& box = ui::panel(s, "Cuadro", rate, {0.5f, 0.5f}, {0, rate_game::kAwayY}, {680, 420}, true);
+  rg.Cuadro = &box;
+  ui::text(s, "RateTitle", box, "RATE US", 36, {0.5f, 1}, {0, -68}, {400, 50});
+  GameObject& ask = ui::text(s, "RateText", box, "Enjoying the game? Tap the stars to rate it\nand win a gift of coins!",
+                             24, {0.5f, 0.5f}, {0, 36}, {600, 80});
+  text_of(ask).wrap = true;
+  rate_game* r = &rg;
+  for (int i = 1; i <= 5; ++i) {
+    std::string name = numbered("rate_game.opening:", i);
+    GameObject& b = ui::image(s, name, box, "ui.icon.star_empty", {0.5f, 0.5f}, {float(i - 3) * 108.0f, -76}, {96, 96}, true);
+    image_of(b).preserve_aspect = true;
+    auto& btn = b.add_component<core::UiButton>();
+    btn.on_click = [r, i] { r->opening(i); };
+    GameObject& full = ui::image(s, "Star", b, "ui.icon.star", {0.5f, 0.5f}, {0, 0}, {96, 96});
+    image_of(full).preserve_aspect = true;
+    full.set_active(false);
+    rg.starts.push_back(&full);
+  }
+  ui::button(s, "rate_game.DeleteRatePanel", box, {1, 1}, {-44, -44}, {72, 72}, style("red", "ui.icon.close", "", 26, true),
+             [r] { r->DeleteRatePanel(); });
+  rate.set_active(false);
+}
+
+}  // namespace
+
+void register_victory_templates(core::Engine& engine) {
+  engine.register_template("exploCoins", [](GameObject& o) { o.add_component<CoinBurstFx>(); });
+}
+
+void build_victory(Scene& scene, GameContext&) {
+  GameController& gc = *GameController::instance;
+  UIANIMATION& ua = *scene.find_any("UIANIMATION")->get_component<UIANIMATION>();
+  ads_basic& ab = *ads_basic::instance;
+  gc.ad = &ab;
+  build_victory_panel(scene, gc, ua, ab);
+  build_rating(scene, *Botones::instance->rg);
+  build_free_coins(scene, *freecoins::instance);
+  ui::canvas(scene, kFxCanvas, 50);
+}
+
+}  // namespace scenes

@@ -1,0 +1,468 @@
+#include "tools/autoplay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "tools/dump.h"
+#include "battle/GameController.h"
+#include "core/draw.h"
+#include "core/input.h"
+#include "enemies/Enemigo_Controller.h"
+#include "hero/New_Player_Controller.h"
+#include "enemies/ShootEnemy.h"
+#include "levelmap/LevelController.h"
+#include "levelmap/lc_data.h"
+#include "screens/Continue_Pantalla.h"
+
+namespace tools {
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr float kImpulseSpeed = 450.0f / 0.75f;  // one impulse on the shot's mass
+constexpr float kGravity = -9.81f;
+constexpr float kStartScale = 40.0f;
+constexpr float kScaleGrowth = 25.0f;  // a second
+// Where the drag starts (canvas) and how far it pulls (world units; the hero needs > 50).
+constexpr core::Vec2 kAnchor{700.0f, 420.0f};
+constexpr float kPull = 200.0f;
+constexpr double kPi = 3.14159265358979323846;
+// A soldier's projectile is a circle of 18 units: it hurts when it touches a hero zone.
+constexpr float kThrowReach = 18.0f;
+constexpr int kThrowFlightFrames = 60;
+
+float segment_distance(core::Vec2 a, core::Vec2 b, core::Vec2 p) {
+  core::Vec2 ab = b - a;
+  float len2 = ab.x * ab.x + ab.y * ab.y;
+  float t = len2 > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2, 0.0f, 1.0f) : 0.0f;
+  return core::Vec2::distance(a + ab * t, p);
+}
+
+core::Vec2 from_angle(double deg) { return {float(std::cos(deg * kPi / 180.0)), float(std::sin(deg * kPi / 180.0))}; }
+
+// The season page the map shows, read off the pages themselves (0-based), or -1.
+int shown_page() {
+  LevelController* lc = LevelController::instance;
+  if (!lc) return -1;
+  for (size_t p = 0; p < lc->Level_Seasons.size(); ++p)
+    if (lc->Level_Seasons[p] && lc->Level_Seasons[p]->active_self()) return int(p);
+  return -1;
+}
+
+bool alive(const Enemigo_Controller& e) {
+  return !e.deathed && e.game_object().active_in_hierarchy() && e.head && e.head->game_object().active_in_hierarchy();
+}
+
+}  // namespace
+
+std::vector<core::Vec2> predict_flight(core::Vec2 muzzle, core::Vec2 dir, int steps) {
+  std::vector<core::Vec2> path{muzzle};
+  // Both impulses land before the first step that moves the shot.
+  core::Vec2 v = dir * (2.0f * kImpulseSpeed);
+  core::Vec2 p = muzzle;
+  float scale = kStartScale;
+  for (int i = 0; i < steps; ++i) {
+    v.y += kGravity * scale * kStep;
+    p = p + v * kStep;
+    path.push_back(p);
+    scale += kScaleGrowth * kStep;
+    if (p.y < -600.0f) break;  // below the ground line: gone
+  }
+  return path;
+}
+
+float flight_miss(core::Vec2 muzzle, core::Vec2 dir, core::Vec2 target) {
+  auto path = predict_flight(muzzle, dir);
+  float best = 1e9f;
+  for (size_t i = 1; i < path.size(); ++i) best = std::min(best, segment_distance(path[i - 1], path[i], target));
+  return best;
+}
+
+core::Vec2 aim_direction(core::Vec2 muzzle, core::Vec2 target, float* miss) {
+  double best_a = 0;
+  float best = 1e9f;
+  for (double a = -70; a <= 80; a += 1.0) {
+    float m = flight_miss(muzzle, from_angle(a), target);
+    if (m < best) best = m, best_a = a;
+  }
+  double lo = best_a - 1, hi = best_a + 1;
+  for (double a = lo; a <= hi; a += 0.05) {
+    float m = flight_miss(muzzle, from_angle(a), target);
+    if (m < best) best = m, best_a = a;
+  }
+  if (miss) *miss = best;
+  return from_angle(best_a);
+}
+
+namespace {
+
+int flight_frames(core::Vec2 muzzle, core::Vec2 dir, core::Vec2 target) {
+  auto path = predict_flight(muzzle, dir);
+  int best_i = 0;
+  float best = 1e9f;
+  for (size_t i = 0; i < path.size(); ++i) {
+    float d = core::Vec2::distance(path[i], target);
+    if (d < best) best = d, best_i = int(i);
+  }
+  return best_i;
+}
+
+std::vector<core::Vec2> predict_throw(core::Vec2 at, core::Vec2 v, float scale, int steps) {
+  std::vector<core::Vec2> path{at};
+  for (int i = 0; i < steps; ++i) {
+    v.y += kGravity * scale * kStep;
+    at = at + v * kStep;
+    path.push_back(at);
+    scale += kScaleGrowth * kStep;
+    if (at.y < -600.0f) break;
+  }
+  return path;
+}
+
+std::optional<core::Vec2> intercept_point(core::Vec2 muzzle, const std::vector<core::Vec2>& path, int hit_frame,
+                                          int latency) {
+  // The first point of its path that the shot reaches on the same frame.
+  for (int k = latency; k < hit_frame && k < int(path.size()); ++k) {
+    core::Vec2 u = aim_direction(muzzle, path[size_t(k)]);
+    int arrive = latency + flight_frames(muzzle, u, path[size_t(k)]);
+    if (arrive <= k + 1) return path[size_t(k)];  // the first point the shot reaches in time
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+core::Vec2 drag_anchor() { return kAnchor; }
+core::Vec2 drag_finger(core::Vec2 dir) {
+  return {kAnchor.x - kPull * dir.x / 1.5f, kAnchor.y + kPull * dir.y / 1.5f};
+}
+
+std::optional<std::pair<int, core::Vec2>> incoming_threat(core::Engine& engine, core::Vec2 muzzle, int latency,
+                                                          int before_frame) {
+  std::optional<std::pair<int, core::Vec2>> best;
+  int soonest = before_frame;
+  // The hero's zones, grown by the projectile's radius: its centre inside one is a hit.
+  std::vector<core::Rect> zones;
+  for (const char* tag : {"head_player", "pecho_player"})
+    for (core::GameObject* z : engine.scene().find_with_tag(tag))
+      if (auto* c = z->get_component<core::Collider>()) {
+        core::Rect r = c->world_bounds();
+        zones.push_back({r.x - kThrowReach, r.y - kThrowReach, r.w + 2 * kThrowReach, r.h + 2 * kThrowReach});
+      }
+  for (core::GameObject* o : engine.scene().find_with_tag("_shootEnemy")) {
+    auto* se = o->get_component<ShootEnemy>();
+    if (!se || !se->rb) continue;
+    auto path = predict_throw(o->position(), se->rb->velocity(), se->rb->gravity_scale(), 240);
+    int hit = -1;
+    for (size_t i = 0; i < path.size() && hit < 0; ++i)
+      for (const core::Rect& r : zones)
+        if (r.contains(path[i])) hit = int(i);
+    if (hit < 0 || hit >= soonest) continue;
+    if (auto at = intercept_point(muzzle, path, hit, latency)) soonest = hit, best = std::make_pair(hit, *at);
+  }
+  return best;
+}
+
+double Autoplayer::uniform() {
+  // splitmix64: the player's own stream, independent of the game's generator.
+  uint64_t z = (rng_state_ += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  z ^= z >> 31;
+  return double(z >> 11) / double(1ull << 53);
+}
+
+double Autoplayer::gaussian() {
+  double u1 = std::max(uniform(), 1e-12), u2 = uniform();
+  return std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * kPi * u2);
+}
+
+void Autoplayer::frames(int n) {
+  for (int i = 0; i < n; ++i) run_frame_();
+}
+
+bool Autoplayer::has_button(const std::string& name) {
+  for (auto& b : touchable_buttons(engine_)) {
+    if (b.name != name) continue;
+    core::Vec2 at = b.rect.center();
+    if (at.x < 0 || at.y < 0 || at.x > core::kCanvasWidth || at.y > core::kCanvasHeight) return false;
+    core::GameObject* target = core::ui_event_target(core::ui_hit(engine_.scene(), at));
+    return target && target->name() == name;
+  }
+  return false;
+}
+
+bool Autoplayer::tap(const std::string& name) {
+  for (auto& b : touchable_buttons(engine_)) {
+    if (b.name != name) continue;
+    engine_.input().queue_press(b.rect.center());
+    frames(1);
+    engine_.input().queue_release();
+    frames(1);
+    return true;
+  }
+  return false;
+}
+
+bool Autoplayer::wait_for_button(const std::string& name, double seconds) {
+  for (int i = 0; i < int(seconds * 60); ++i) {
+    if (has_button(name)) return true;
+    // The rating popup covers the victory panel: a player closes it.
+    if (has_button("rate_game.DeleteRatePanel")) {
+      tap("rate_game.DeleteRatePanel");
+      continue;
+    }
+    frames(1);
+  }
+  return has_button(name);
+}
+
+bool Autoplayer::enter_level(int level) {
+  const std::string pick = "LevelController.ActivateLevelElegidoScreen:" + std::to_string(level);
+  const int page = (level - 1) / 20;
+  for (int i = 0; i < 60 * 30; ++i) {
+    // The map opens on the highest season reached: turn its pages to the level's season.
+    int shown = shown_page();
+    if (shown >= 0 && shown != page) {
+      const char* arrow = shown < page ? "lc_data.ChangeSeasonPositive" : "lc_data.ChangeSeasonNegative";
+      if (has_button(arrow)) {
+        tap(arrow);
+        frames(4);
+        continue;
+      }
+    }
+    if (has_button(pick)) {
+      tap(pick);
+      if (!wait_for_button("Botones.PlayLevels", 5)) return false;
+      frames(6);
+      tap("Botones.PlayLevels");
+      return true;
+    }
+    if (has_button("rate_game.DeleteRatePanel")) {
+      tap("rate_game.DeleteRatePanel");
+      continue;
+    }
+    if (has_button("LevelController.Button_ChooseLevels")) {
+      tap("LevelController.Button_ChooseLevels");
+      frames(48);
+      continue;
+    }
+    frames(1);
+  }
+  return false;
+}
+
+bool Autoplayer::fire_once(int& shots) {
+  GameController* gc = GameController::instance;
+  New_Player_Controller* hero = New_Player_Controller::instance;
+  if (!gc || !hero || !gc->GAMESTART || hero->atacando || hero->states != 0) return false;
+  // The most dangerous soldier: the one whose throw comes first, then the nearest.
+  Enemigo_Controller* pick = nullptr;
+  float pick_left = 1e9f, pick_dist = 1e9f;
+  core::Vec2 me = hero->game_object().position();
+  // Soldiers by their body zones: far fewer objects to look at than the whole scene.
+  for (core::GameObject* zone : engine_.scene().find_with_tag("Enemy")) {
+    auto* e = zone->get_component_in_parent<Enemigo_Controller>();
+    if (!e || !alive(*e)) continue;
+    core::Vec2 at = e->head->world_bounds().center();
+    if (at.x > 960 || at.x < -960 || at.y > 540) continue;  // not on screen yet
+    float left = e->Attack ? 0.0f : std::max(0.0f, e->TimeToAttack - e->mintime);
+    float d = core::Vec2::distance(at, me);
+    if (left < pick_left - 0.05f || (std::abs(left - pick_left) <= 0.05f && d < pick_dist))
+      pick = e, pick_left = left, pick_dist = d;
+  }
+  auto muzzle = [&] { return hero->pos_shoot ? hero->pos_shoot->position() : hero->game_object().position(); };
+  // A reaction delay that grows as the skill falls.
+  int delay = int(std::lround(60.0 * (1.0 - opt_.skill) * 1.5 * uniform()));
+  // A projectile that would hit the hero before the next throw could (a throw still flies about
+  // a second) is the threat: shoot it down. The drag takes the delay plus three frames (press,
+  // two aims, release) before the shot flies.
+  const int latency = delay + 3 + (opt_.skill < 1.0 ? 1 : 0);
+  std::optional<core::Vec2> intercept;
+  int soonest = pick ? int(pick_left * 60.0f) + kThrowFlightFrames : 1 << 30;
+  if (auto t = incoming_threat(engine_, muzzle(), latency, soonest)) intercept = t->second;
+  if (!pick && !intercept) return false;
+  // The soldier may die (and be freed) while the drag is under way: hold it by a weak reference.
+  core::Ref<core::GameObject> pick_ref = pick ? pick->game_object().ref() : core::Ref<core::GameObject>();
+  core::Vec2 last_target = intercept ? *intercept : pick->head->world_bounds().center();
+  auto target = [&] {
+    if (!intercept && pick_ref) last_target = pick->head->world_bounds().center();
+    return last_target;
+  };
+  engine_.input().queue_press(kAnchor);
+  frames(1 + delay);
+  core::Vec2 u{1, 0};
+  // The arm turns with the pull, moving the muzzle: aim twice, from where the muzzle then is.
+  for (int pass = 0; pass < 2; ++pass) {
+    if (!intercept && (!pick_ref || !alive(*pick))) break;
+    u = aim_direction(muzzle(), target());
+    engine_.input().queue_move(drag_finger(u));
+    frames(1);
+  }
+  if (opt_.skill < 1.0) {
+    double err = gaussian() * (1.0 - opt_.skill) * 16.0;
+    double a = std::atan2(u.y, u.x) * 180.0 / kPi + err;
+    core::Vec2 e = from_angle(a);
+    engine_.input().queue_move(drag_finger(e));
+    frames(1);
+  }
+  engine_.input().queue_release();
+  frames(1);
+  ++shots;
+  // Watch the shot land before the next one, as a careful player would.
+  for (int i = 0; i < 90; ++i) {
+    frames(1);
+    if (i >= 18 && engine_.scene().find_with_tag("shoot_player").empty()) break;
+  }
+  return true;
+}
+
+Autoplayer::Outcome Autoplayer::play_level(LevelResult& r) {
+  const double t0 = engine_.clock().now();
+  GameController* gc = nullptr;
+  for (int i = 0; i < 600 && !(gc = GameController::instance); ++i) frames(1);
+  if (!gc) return Outcome::Stuck;
+  // A battle under way: the next-level button may have led elsewhere (a panel, the map).
+  for (int i = 0; i < 600 && !(gc->GAMESTART && !gc->Victory_active); ++i) frames(1);
+  if (!gc->GAMESTART || gc->Victory_active) return Outcome::NotStarted;
+  const int level = r.level;
+  r.par = level < int(gc->disparos.size()) ? gc->disparos[size_t(level)] : 0;
+  int coins_before = gc->Coins, spent = 0;
+  const int limit = 60 * 600;  // ten game minutes is a stuck level
+  for (int f = 0; f < limit; ++f) {
+    gc = GameController::instance;
+    if (!gc) return Outcome::Stuck;
+    if (gc->Victory_active) {
+      wait_for_button("Botones.PlayLevels", 20);
+      r.stars = gc->excelent ? 3 : gc->good ? 2 : gc->bad ? 1 : 0;
+      r.coins_earned += gc->Coins - coins_before + spent;
+      r.life_left = New_Player_Controller::instance ? New_Player_Controller::instance->t_life : 0;
+      r.duration += engine_.clock().now() - t0;
+      return Outcome::Won;
+    }
+    // Looking for the continue screen's buttons means a walk over the whole canvas: only when the
+    // screen is up, as a player's eye would catch it.
+    const Continue_Pantalla* cp = Continue_Pantalla::instance;
+    const bool continue_up = cp && cp->pantalla_continuar && cp->pantalla_continuar->active_in_hierarchy();
+    if (gc->gamedeath ||
+        (continue_up && (has_button("Botones.ContinueActivePlayerStats") || has_button("Botones.EndNotContinue")))) {
+      ++r.deaths;
+      int price = level < int(gc->Cost_Revive.size()) ? gc->Cost_Revive[size_t(level)] : 0;
+      bool revived = false;
+      if (gc->Coins >= price && wait_for_button("Botones.ContinueActivePlayerStats", 3)) {
+        int before = gc->Coins;
+        tap("Botones.ContinueActivePlayerStats");
+        // Paid is revived: a throw already in the air may kill the hero again at once, and that
+        // is a new death for the loop to meet, not a reason to give up.
+        revived = gc->Coins < before;
+        spent += before - gc->Coins;
+        if (revived) frames(30);
+      }
+      if (revived) {
+        ++r.revives;
+        continue;
+      }
+      if (wait_for_button("Botones.EndNotContinue", 8)) tap("Botones.EndNotContinue");
+      r.coins_earned += gc->Coins - coins_before + spent;
+      r.duration += engine_.clock().now() - t0;
+      frames(90);
+      return Outcome::Lost;
+    }
+    if (!fire_once(r.shots)) frames(1);
+  }
+  r.duration += engine_.clock().now() - t0;
+  return Outcome::Stuck;
+}
+
+int Autoplayer::run() {
+  // The title first.
+  if (!wait_for_button("LevelController.Button_ChooseLevels", 60)) {
+    error_ = "the title never came up";
+    return 3;
+  }
+  int open = lc_data::instance ? lc_data::instance->maxLevel : 1;
+  if (opt_.first > open) {
+    error_ = "level " + std::to_string(opt_.first) + " is not open in this save (levels 1 to " + std::to_string(open) + " are)";
+    return 2;
+  }
+  bool in_battle = false;
+  for (int level = opt_.first; level <= opt_.last; ++level) {
+    LevelResult r;
+    r.level = level;
+    Outcome out = Outcome::Lost;
+    while (r.attempts < opt_.max_attempts) {
+      ++r.attempts;
+      if (!in_battle && !enter_level(level)) {
+        out = Outcome::Stuck;
+        r.result = "stuck";
+        std::string seen;
+        for (auto& b : touchable_buttons(engine_)) seen += (seen.empty() ? "" : ", ") + b.name;
+        std::fprintf(stderr, "autoplay: cannot reach level %d; buttons: %s\n", level, seen.c_str());
+        break;
+      }
+      out = play_level(r);
+      if (out == Outcome::NotStarted) {
+        out = Outcome::Stuck;
+        if (!in_battle) break;
+        in_battle = false;  // try again from the map, on the same attempt
+        --r.attempts;
+        continue;
+      }
+      in_battle = false;
+      if (out != Outcome::Lost) break;
+    }
+    r.result = out == Outcome::Won ? "won" : out == Outcome::Lost ? "lost" : "stuck";
+    report_.levels.push_back(r);
+    if (out != Outcome::Won) {
+      report_.stopped = "stopped at level " + std::to_string(level) + " (" + r.result + " after " + std::to_string(r.attempts) +
+                        (r.attempts == 1 ? " attempt)" : " attempts)");
+      break;
+    }
+    if (level < opt_.last) {
+      // The next-level button of the victory panel.
+      wait_for_button("Botones.PlayLevels", 5);
+      tap("Botones.PlayLevels");
+      in_battle = true;
+    }
+  }
+  return 0;
+}
+
+nlohmann::ordered_json report_json(const AutoplayReport& r) {
+  nlohmann::ordered_json levels = nlohmann::ordered_json::array();
+  for (auto& l : r.levels) {
+    nlohmann::ordered_json j;
+    j["level"] = l.level;
+    j["result"] = l.result;
+    j["attempts"] = l.attempts;
+    j["shots"] = l.shots;
+    j["par"] = l.par;
+    j["stars"] = l.stars;
+    j["coins_earned"] = l.coins_earned;
+    j["life_left"] = l.life_left;
+    j["deaths"] = l.deaths;
+    j["revives"] = l.revives;
+    j["duration"] = std::round(l.duration * 1000.0) / 1000.0;
+    levels.push_back(j);
+  }
+  nlohmann::ordered_json out;
+  out["levels"] = levels;
+  out["stopped"] = r.stopped;
+  return out;
+}
+
+std::string report_table(const AutoplayReport& r) {
+  std::string s = "level  result  attempts  shots  par  stars  coins  life  deaths  revives  seconds\n";
+  char line[160];
+  for (auto& l : r.levels) {
+    std::snprintf(line, sizeof line, "%5d  %-6s  %8d  %5d  %3d  %5d  %5d  %4d  %6d  %7d  %7.1f\n", l.level,
+                  l.result.c_str(), l.attempts, l.shots, l.par, l.stars, l.coins_earned, l.life_left, l.deaths, l.revives,
+                  l.duration);
+    s += line;
+  }
+  if (!r.stopped.empty()) s += r.stopped + "\n";
+  return s;
+}
+
+}  // namespace tools

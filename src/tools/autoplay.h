@@ -1,0 +1,84 @@
+#pragma once
+// The automatic player: plays levels through the pointer and button taps only, reading the world
+// the way a player's eyes would, and records how each level went for the balance report.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/engine.h"
+
+namespace tools {
+
+struct AutoplayOptions {
+  int first = 1, last = 1;
+  double skill = 1.0;  // 1: no aim error, quick reactions; 0: a clumsy player
+  uint64_t seed = 1;   // the player's own generator; the game's stream is never touched
+  int max_attempts = 3;
+};
+
+struct LevelResult {
+  int level = 0;
+  std::string result;  // "won" or "lost"
+  int attempts = 0, shots = 0, par = 0, stars = 0, coins_earned = 0, life_left = 0, deaths = 0, revives = 0;
+  double duration = 0;  // game seconds, every attempt
+};
+
+struct AutoplayReport {
+  std::vector<LevelResult> levels;
+  std::string stopped;  // why the run ended early; empty when every level was played
+};
+
+// The shot's flight under the game's per-frame rules: the first impulse in the firing frame, the
+// second at the shot's start, then 1/60 s steps with the gravity scale growing each frame.
+std::vector<core::Vec2> predict_flight(core::Vec2 muzzle, core::Vec2 dir, int steps = 150);
+// Distance from `target` to the predicted path; the pull direction (unit) that minimises it.
+float flight_miss(core::Vec2 muzzle, core::Vec2 dir, core::Vec2 target);
+core::Vec2 aim_direction(core::Vec2 muzzle, core::Vec2 target, float* miss = nullptr);
+// The canvas points of the player's drag: pressed at the anchor, pulled to the finger point, the
+// shot flies along `dir` (unit, world).
+core::Vec2 drag_anchor();
+// The soldiers' projectile that would hit the hero soonest, within `before_frame` frames: the
+// frame it would hit and the point of its path where a shot fired after `latency` frames meets it.
+// Empty when none would, or none can be met in time.
+std::optional<std::pair<int, core::Vec2>> incoming_threat(core::Engine& engine, core::Vec2 muzzle, int latency,
+                                                          int before_frame);
+core::Vec2 drag_finger(core::Vec2 dir);
+
+class Autoplayer {
+ public:
+  Autoplayer(core::Engine& engine, std::function<void()> run_frame, AutoplayOptions o)
+      : engine_(engine), run_frame_(std::move(run_frame)), opt_(o), rng_state_(o.seed * 0x9E3779B97F4A7C15ull + 1) {}
+  // Plays the run; 0 when it ran (lost levels included), 2 when level `first` is not open.
+  int run();
+  const AutoplayReport& report() const { return report_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  void frames(int n);
+  bool has_button(const std::string& name);
+  bool tap(const std::string& name);
+  bool wait_for_button(const std::string& name, double seconds);
+  bool enter_level(int level);
+  enum class Outcome { Won, Lost, Stuck, NotStarted };
+  Outcome play_level(LevelResult& r);
+  bool fire_once(int& shots);
+  double uniform();
+  double gaussian();
+
+  core::Engine& engine_;
+  std::function<void()> run_frame_;
+  AutoplayOptions opt_;
+  uint64_t rng_state_;
+  AutoplayReport report_;
+  std::string error_;
+};
+
+nlohmann::ordered_json report_json(const AutoplayReport& r);
+std::string report_table(const AutoplayReport& r);
+
+}  // namespace tools

@@ -1,0 +1,287 @@
+// The automatic player through the executable: it wins the first levels at full skill, writes its
+// report and plot, gives the same report for the same seed, and refuses bad or closed ranges.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "tools/autoplay.h"
+#include "scenes/level_data.h"
+#include "app/platform/sqlite_store.h"
+#include "enemies/Enemigo_Controller.h"
+#include "enemies/Intanciate_grid.h"
+#include "enemies/ShootEnemy.h"
+#include "hero/New_Player_Controller.h"
+#include "support/game_harness.h"
+#include "support/run_game.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Joined by appending: g++ 12 warns falsely on chains of string + literal.
+std::string cat(std::initializer_list<std::string> parts) {
+  std::string s;
+  for (auto& p : parts) s += p;
+  return s;
+}
+
+class AutoplayRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("tvq-auto-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string read(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  // A save where levels 1..won are won with three stars (so won + 1 is open), holding `coins`.
+  fs::path prepared_save(const std::string& name, int won, int coins) {
+    fs::path p = dir / name;
+    nlohmann::ordered_json lc;
+    std::vector<bool> passed(161, false);
+    std::vector<float> bars(161, 0.0f);
+    std::vector<int> stars(161, 0);
+    for (int i = 0; i <= won; ++i) passed[size_t(i)] = true;
+    for (int i = 1; i <= won; ++i) bars[size_t(i)] = 1.0f, stars[size_t(i)] = 3;
+    lc["season"] = 1;
+    lc["min"] = 0;
+    lc["max"] = 7;
+    lc["Ya_Lo_Pase"] = passed;
+    lc["barra_scaler"] = bars;
+    lc["starts"] = stars;
+    lc["maxLevel"] = won + 1;
+    lc["active"] = 0;
+    lc["desactive"] = 0;
+    auto st = platform::SqliteStore::open(p.string());
+    st->set_int("first", 1);
+    st->set_int("coins", coins);
+    st->set_int("level", won + 1);
+    st->set_string("levelcontroller", lc.dump());
+    st->close();
+    return p;
+  }
+  nlohmann::json run_report(const fs::path& save, const std::string& args, testing_support::RunResult* out = nullptr) {
+    fs::path rep = dir / "report.json";
+    fs::remove(rep);
+    auto r = testing_support::run_game(
+        cat({"--headless --seed 1 --save ", save.string(), " ", args, " --report ", rep.string()}));
+    if (out) *out = r;
+    EXPECT_EQ(r.code, 0) << args << "\n" << r.out;
+    return fs::exists(rep) ? nlohmann::json::parse(read(rep)) : nlohmann::json{};
+  }
+  fs::path dir;
+};
+
+
+TEST_F(AutoplayRun, WinsLevelsOneAndTwoAtFullSkillAndRepeatsItsReport) {
+  std::string report[2];
+  for (int run = 0; run < 2; ++run) {
+    fs::path save = dir / cat({"s", std::to_string(run), ".db"}), rep = dir / cat({"r", std::to_string(run), ".json"}),
+             plot = dir / "plot.png";
+    auto r = testing_support::run_game(cat({"--headless --seed 3 --save ", save.string(), " --autoplay 1-2 --skill 1 --report ",
+                                            rep.string(), " --plot ", plot.string()}));
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("level  result"), std::string::npos) << r.out;
+    report[run] = read(rep);
+    auto j = nlohmann::json::parse(report[run]);
+    ASSERT_EQ(j["levels"].size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+      auto& l = j["levels"][size_t(i)];
+      EXPECT_EQ(l["level"], i + 1);
+      EXPECT_EQ(l["result"], "won");
+      EXPECT_EQ(l["attempts"], 1);
+      EXPECT_GT(l["shots"].get<int>(), 0);
+      EXPECT_GT(l["par"].get<int>(), 0);
+      EXPECT_GE(l["stars"].get<int>(), 1);
+      EXPECT_LE(l["stars"].get<int>(), 3);
+      EXPECT_GT(l["coins_earned"].get<int>(), 0);
+      EXPECT_GT(l["life_left"].get<int>(), 0);
+      EXPECT_EQ(l["deaths"], 0);
+      EXPECT_GT(l["duration"].get<double>(), 1.0);
+    }
+    EXPECT_EQ(j["stopped"], "");
+    EXPECT_GT(fs::file_size(plot), 1000u);
+  }
+  EXPECT_EQ(report[0], report[1]);
+}
+
+TEST_F(AutoplayRun, BadRangesAndClosedLevelsExitTwo) {
+  struct Case {
+    const char* args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"--autoplay 3-1", "--autoplay takes levels"},
+      {"--autoplay 0-2", "--autoplay takes levels"},
+      {"--autoplay 1-161", "--autoplay takes levels"},
+      {"--autoplay x", "--autoplay takes levels"},
+      {"--autoplay 1-2 --skill 1.5", "--skill takes a number from 0 to 1"},
+      {"--autoplay 1-2 --skill -0.1", "--skill takes a number from 0 to 1"},
+      {"--report r.json", "need --autoplay"},
+      {"--autoplay 5-6", "level 5 is not open"},  // a fresh save opens level 1 only
+  };
+  for (const Case& c : cases) {
+    fs::path save = dir / "fresh.db";
+    auto r = testing_support::run_game(cat({"--headless --save ", save.string(), " ", c.args}));
+    EXPECT_EQ(r.code, 2) << c.args << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
+  }
+}
+
+// The map opens on the highest season reached (the second here); the player turns its pages to
+// the level's season, both ways, from the title.
+TEST_F(AutoplayRun, ReachesLevelsOnOtherSeasonPages) {
+  for (int level : {22, 3, 25}) {
+    SCOPED_TRACE(level);
+    fs::path save = prepared_save(cat({"m", std::to_string(level), ".db"}), 24, 150);
+    auto j = run_report(save, cat({"--autoplay ", std::to_string(level), "-", std::to_string(level)}));
+    ASSERT_EQ(j["levels"].size(), 1u);
+    EXPECT_EQ(j["levels"][0]["level"], level);
+    EXPECT_EQ(j["levels"][0]["result"], "won");
+    EXPECT_GT(j["levels"][0]["shots"].get<int>(), 0);
+    EXPECT_EQ(j["stopped"], "");
+  }
+}
+
+// Level 150 at skill 0 kills the player. With the price of one revive it revives once, then gives
+// up; without coins it gives up each time. Either way it replays up to the attempt limit and
+// stops there, saying where.
+TEST_F(AutoplayRun, RevivesWhenItCanGivesUpAndStopsAfterTheAttemptLimit) {
+  struct Case {
+    int coins, revives;
+  };
+  const int price = scenes::load_levels(TVQ_SOURCE_DIR "/data").game_controller.Cost_Revive[150];
+  for (Case c : {Case{0, 0}, Case{price, 1}}) {
+    SCOPED_TRACE(c.coins);
+    fs::path save = prepared_save(cat({"d", std::to_string(c.coins), ".db"}), 149, c.coins);
+    testing_support::RunResult r;
+    auto j = run_report(save, "--autoplay 150-152 --skill 0", &r);
+    ASSERT_EQ(j["levels"].size(), 1u) << r.out;
+    auto& l = j["levels"][0];
+    EXPECT_EQ(l["result"], "lost");
+    EXPECT_EQ(l["attempts"], 3);
+    EXPECT_EQ(l["revives"], c.revives);
+    EXPECT_EQ(l["deaths"], 3 + c.revives);
+    EXPECT_EQ(l["stars"], 0);
+    EXPECT_EQ(j["stopped"], "stopped at level 150 (lost after 3 attempts)");
+    EXPECT_NE(r.out.find("stopped at level 150"), std::string::npos);
+  }
+}
+
+// The predicted flight passes through the target the aim picks, for targets over the field.
+TEST(AutoplayAim, ChosenPullPassesThroughTargetsAcrossTheField) {
+  const core::Vec2 muzzle{-700, -80};
+  const core::Vec2 targets[] = {{0, -300}, {400, -250}, {700, -300}, {850, -150}, {300, 100}};
+  for (core::Vec2 t : targets) {
+    float miss = 1e9f;
+    core::Vec2 u = tools::aim_direction(muzzle, t, &miss);
+    EXPECT_NEAR(std::hypot(u.x, u.y), 1.0, 1e-4);
+    EXPECT_LT(miss, 8.0f) << t.x << "," << t.y;
+    EXPECT_NEAR(tools::flight_miss(muzzle, u, t), miss, 1e-3);
+  }
+}
+
+// A battle of level 1 with only the soldiers and projectiles a test puts down.
+struct QuietBattle {
+  testing_support::GameHarness h;
+  QuietBattle() {
+    h.start_battle(1);
+    Intanciate_grid* grid = Intanciate_grid::instance;
+    grid->cancel_invokes();
+    for (auto& o : h.scene().objects())
+      if (o->get_component<Enemigo_Controller>()) o->destroy();
+    grid->EnemyCount = 0;
+    h.frames(1);
+  }
+  core::Vec2 muzzle() {
+    New_Player_Controller& hero = *New_Player_Controller::instance;
+    return hero.pos_shoot ? hero.pos_shoot->position() : hero.game_object().position();
+  }
+  // The player's drag: pressed at the anchor, aimed twice (the arm turns with the pull and moves
+  // the muzzle), released; each step runs one frame.
+  void fire_at(const std::function<core::Vec2()>& target) {
+    h.press(tools::drag_anchor());
+    for (int pass = 0; pass < 2; ++pass) h.move(tools::drag_finger(tools::aim_direction(muzzle(), target())));
+    h.release();
+  }
+  // A soldier's projectile thrown from `at` with velocity `v` towards the hero.
+  core::Ref<core::GameObject> throw_at_hero(core::Vec2 at, core::Vec2 v) {
+    core::GameObject& o = h.scene().spawn("EnemyShot.0", at);
+    auto& se = *o.get_component<ShootEnemy>();
+    se.direction = v.normalized();
+    se.speed = std::hypot(v.x, v.y);
+    h.frames(2);
+    return o.ref();
+  }
+};
+
+// The pull the aim chooses, dragged in the real battle, hits a soldier standing at a few places of
+// the field.
+TEST(AutoplayAim, ChosenDragHitsSoldiersInTheRealBattle) {
+  for (float x : {-150.0f, 350.0f, 850.0f}) {
+    SCOPED_TRACE(x);
+    QuietBattle b;
+    core::GameObject& o = b.h.scene().spawn("Soldier.0", {x, -400});
+    Intanciate_grid::instance->EnemyCount += 1;
+    core::Ref<core::GameObject> ref = o.ref();
+    auto& e = *o.get_component<Enemigo_Controller>();
+    b.h.frames(30);
+    ASSERT_FALSE(e.deathed);
+    const int life = e.life;
+    b.fire_at([&] { return e.head->world_bounds().center(); });
+    bool hit = false;
+    for (int i = 0; i < 120 && !hit; ++i) {
+      b.h.frames(1);
+      hit = !ref || e.deathed || e.life < life;
+    }
+    EXPECT_TRUE(hit);
+  }
+}
+
+// A projectile on its way to the hero is seen as the threat, and the drag at the point the
+// player picks shoots it down before it lands.
+TEST(AutoplayAim, ShootsDownAnIncomingProjectile) {
+  const core::Vec2 from{300, -250}, v{-800, 350};
+  {
+    QuietBattle b;  // left alone, this throw hurts the hero
+    const int life = New_Player_Controller::instance->t_life;
+    auto shot = b.throw_at_hero(from, v);
+    auto threat = tools::incoming_threat(b.h.engine(), b.muzzle(), 3, 1 << 30);
+    ASSERT_TRUE(threat.has_value());
+    EXPECT_GT(threat->first, 3);
+    for (int i = 0; i < 240 && shot; ++i) b.h.frames(1);
+    EXPECT_LT(New_Player_Controller::instance->t_life, life);
+  }
+  {
+    QuietBattle b;
+    const int life = New_Player_Controller::instance->t_life;
+    auto shot = b.throw_at_hero(from, v);
+    auto threat = tools::incoming_threat(b.h.engine(), b.muzzle(), 3, 1 << 30);
+    ASSERT_TRUE(threat.has_value());
+    // A threat that lands after the next throw could is left for later.
+    EXPECT_FALSE(tools::incoming_threat(b.h.engine(), b.muzzle(), 3, threat->first).has_value());
+    const core::Vec2 at = threat->second;
+    b.fire_at([&] { return at; });
+    for (int i = 0; i < 240 && shot; ++i) b.h.frames(1);
+    EXPECT_FALSE(shot);
+    EXPECT_EQ(New_Player_Controller::instance->t_life, life);
+  }
+  {
+    QuietBattle b;  // thrown away from the hero: no threat
+    b.throw_at_hero(from, {800, 350});
+    EXPECT_FALSE(tools::incoming_threat(b.h.engine(), b.muzzle(), 3, 1 << 30).has_value());
+  }
+}
+
+}  // namespace
