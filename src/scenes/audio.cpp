@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/PlayOnStart.h"
 #include "audio/SOUND_CONTROLLER.h"
 #include "core/engine.h"
 #include "rewards/Avances_data.h"
@@ -12,19 +13,6 @@ namespace {
 
 constexpr int kMusicTracks = 6;  // 0 menu, 1 battle, 2 unused, 3 mini-boss, 4 boss, 5 mini game
 constexpr float kMusicVolume = 0.5f;
-
-// Starts a channel when its scene starts running, not while the scene is still being loaded.
-class PlayOnStart : public core::Component {
- public:
-  explicit PlayOnStart(core::AudioChannel* channel) : channel_(channel) {}
-  std::string_view type_name() const override { return "PlayOnStart"; }
-  void start() override {
-    if (!channel_->playing()) channel_->play();
-  }
-
- private:
-  core::AudioChannel* channel_;
-};
 
 }  // namespace
 

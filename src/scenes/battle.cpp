@@ -3,7 +3,6 @@
 #include <string>
 
 #include "scenes/audio.h"
-#include "scenes/effects.h"
 #include "scenes/grid.h"
 #include "scenes/levelmap.h"
 #include "scenes/screens.h"
@@ -25,13 +24,17 @@
 #include "core/camera.h"
 #include "core/physics.h"
 #include "core/renderable.h"
+#include "effects/Burst.h"
 #include "enemies/Fade_Head.h"
 #include "enemies/Intanciate_grid.h"
 #include "enemies/NewEnemysController.h"
 #include "equipment/Change_Items.h"
 #include "equipment/Shop_Controller.h"
+#include "hero/ChargeDots.h"
+#include "hero/FaceVelocity.h"
 #include "hero/New_Player_Controller.h"
 #include "hero/ShootPlayer.h"
+#include "hero/WeaponKick.h"
 #include "levelmap/BACKGROUND_CHANGE.h"
 #include "minigame/PRELOAD_SCENE_MINI.h"
 #include "missions/MisionComponets.h"
@@ -39,7 +42,9 @@
 #include "rewards/Ruleta_Controller.h"
 #include "rewards/ads_basic.h"
 #include "save/ManagerSave.h"
+#include "screens/BattleButtonTouch.h"
 #include "screens/Botones.h"
+#include "screens/LevelLauncher.h"
 #include "screens/Continue_Pantalla.h"
 #include "screens/TUTORIAL_CONTROLLER.h"
 #include "screens/UIANIMATION.h"
@@ -342,9 +347,6 @@ void build_battle(Scene& s, GameContext& ctx) {
   (void)hero;
 }
 
-void start_level(Scene&, int level) {
-  GameController::instance->level = level;
-  Botones::instance->PlayLevels();
-}
+void start_level(Scene&, int level) { LevelLauncher::PlayLevel(level); }
 
 }  // namespace scenes

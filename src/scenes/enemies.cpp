@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "scenes/effects.h"
 #include "scenes/ui_kit.h"
 #include "scenes/world_kit.h"
 #include "assets/sprites.h"
@@ -14,12 +13,16 @@
 #include "core/physics.h"
 #include "core/renderable.h"
 #include "core/ui.h"
+#include "effects/Burst.h"
+#include "effects/HeadBurst.h"
 #include "enemies/ArmaEnemy.h"
 #include "enemies/End_destroy_pizas.h"
 #include "enemies/Enemigo_Controller.h"
 #include "enemies/Fade_Head.h"
 #include "enemies/ShootEnemy.h"
+#include "enemies/SoldierPose.h"
 #include "enemies/rotate_destroy.h"
+#include "hero/FaceVelocity.h"
 
 namespace scenes {
 
@@ -88,74 +91,6 @@ ArmaEnemy& build_shatter(Scene& s, GameObject& root, int kind) {
   return ae;
 }
 
-// Reads the soldier's state and animator and poses the parts: the lean of the throw, the hurt
-// flinch, the flicker of fire, the tint of ice. The controller turns the weapon arm itself.
-class SoldierPose : public core::Component {
- public:
-  std::string_view type_name() const override { return "SoldierPose"; }
-  Enemigo_Controller* ec = nullptr;
-  GameObject* upper = nullptr;  // torso, head and back arm, pivot at the hips
-  core::SpriteRenderer* head = nullptr;
-  core::SpriteRenderer* body = nullptr;
-  GameObject* arm_back = nullptr;
-  GameObject* burn = nullptr;
-  GameObject* frozen = nullptr;
-  GameObject* star = nullptr;
-  std::vector<core::SpriteRenderer*> skin;  // tinted by fire and ice
-  Vec2 hip{}, shoulder{};
-  float arm_back_rest = 0;
-
-  void start() override {
-    head_normal_ = ui::sprite(engine(), "enemy.soldier.head");
-    head_hurt_ = ui::sprite(engine(), "enemy.soldier.head.hurt");
-  }
-
-  void update() override {
-    if (!ec->Anim || !ec->Anim->enabled()) return;
-    // The tabard and the shatter's pieces go with the weapon kind drawn at creation.
-    if (ec->SetArma != dressed_) {
-      dressed_ = ec->SetArma;
-      if (body) body->sprite = ui::sprite(engine(), kind_name("enemy.soldier.body", dressed_));
-      if (ec->ae) dress_shatter(*ec->ae, dressed_);
-    }
-    const float dt = delta_time();
-    t_ += dt;
-    bool hurt = ec->Anim->get_bool("daño");
-    hurt_ = core::move_towards(hurt_, hurt ? 1.0f : 0.0f, dt * 8.0f);
-    // Leans back into the wind-up and forward into the throw; a hit knocks the head back.
-    float lean = ec->initrotate * 0.22f - 9.0f * hurt_ + (hurt ? 2.5f * std::sin(t_ * 45.0f) : 0.0f);
-    // Parts are only touched when they change: a moved part makes the physics rebuild the
-    // zones and carry the shatter's pieces along.
-    if (lean != lean_) {
-      lean_ = lean;
-      upper->set_local_rotation(lean);
-      // The throwing arm stays on the leaning shoulder; its angle is the controller's.
-      ec->ARMA->set_local_position(hip + core::rotate(shoulder - hip, lean));
-    }
-    float back = arm_back_rest - ec->initrotate * 0.5f;
-    if (back != arm_back->local_rotation()) arm_back->set_local_rotation(back);
-    head->sprite = hurt ? head_hurt_ : head_normal_;
-    if (star->active_self() != hurt) star->set_active(hurt);
-    if (hurt) star->set_local_rotation(t_ * 240.0f);
-
-    if (burn->active_self() != ec->quemado) burn->set_active(ec->quemado);
-    if (frozen->active_self() != ec->congelado) frozen->set_active(ec->congelado);
-    core::Color tint;
-    if (ec->congelado) tint = core::Color(170, 214, 255);
-    if (ec->quemado) {
-      float f = 0.5f + 0.5f * std::sin(t_ * 17.0f) * std::sin(t_ * 7.3f);
-      tint = core::lerp(tint, core::Color(255, 168, 120), 0.35f + 0.4f * f);
-      burn->set_local_scale(Vec2{1.0f + 0.06f * std::sin(t_ * 23.0f), 1.0f + 0.1f * f});
-    }
-    for (auto* r : skin) r->color = tint;
-  }
-
- private:
-  float t_ = 0, hurt_ = 0, lean_ = 0;
-  int dressed_ = -1;
-  core::SpriteId head_normal_ = core::kNoSprite, head_hurt_ = core::kNoSprite;
-};
-
 void build_soldier_template(GameObject& o, int look) {
   Scene& s = o.scene();
   const assets::SoldierLayout L = assets::soldier_layout();
@@ -181,9 +116,14 @@ void build_soldier_template(GameObject& o, int look) {
   pose.arm_back = &arm_back;
   pose.arm_back_rest = L.arm_back_rest_deg;
   GameObject& torso = part(s, "Body", upper, L.torso - hip, kind_name("enemy.soldier.body", look), kBody);
-  pose.body = torso.get_component<core::SpriteRenderer>();
   GameObject& head = part(s, "Head", upper, L.head - hip, "enemy.soldier.head", kHead);
   pose.head = head.get_component<core::SpriteRenderer>();
+  pose.head_normal = ui::sprite(o.engine(), "enemy.soldier.head");
+  pose.head_hurt = ui::sprite(o.engine(), "enemy.soldier.head.hurt");
+  pose.dress = [body = torso.get_component<core::SpriteRenderer>(), ec = &ec](int kind) {
+    body->sprite = ui::sprite(body->engine(), kind_name("enemy.soldier.body", kind));
+    if (ec->ae) dress_shatter(*ec->ae, kind);
+  };
 
   // Hit zones: the head zone on the drawn head, the body zone on the torso and legs below it.
   GameObject& head_zone = part(s, "HeadZone", upper, L.head - hip);
@@ -234,33 +174,6 @@ void build_soldier_template(GameObject& o, int look) {
   ec.death_img = "SoldierDeath";
   ec.explosion = "SoldierExplosion";
 }
-
-// Sparks that fly out from the middle of the screen each time the animator's "play" is set.
-class HeadBurst : public core::Component {
- public:
-  std::string_view type_name() const override { return "HeadBurst"; }
-  std::vector<GameObject*> sparks;
-  float seconds = 0.45f, reach = 150.0f;
-
-  void update() override {
-    auto* a = game_object().get_component<core::Animator>();
-    if (a && a->consume_trigger("play")) t_ = 0;
-    if (t_ > seconds) return;
-    t_ += delta_time();
-    float p = std::min(1.0f, t_ / seconds);
-    float e = 1 - (1 - p) * (1 - p);
-    for (size_t i = 0; i < sparks.size(); ++i) {
-      float ang = 360.0f * float(i) / float(sparks.size()) + 9.0f;
-      auto* r = sparks[i]->get_component<core::UiRect>();
-      r->anchored_position = core::rotate(Vec2{reach * (0.35f + 0.65f * e), 0}, ang);
-      sparks[i]->set_local_scale(1.2f - 0.6f * p);
-      core::set_ui_alpha(*sparks[i], p >= 1 ? 0.0f : 1.0f - p * p);
-    }
-  }
-
- private:
-  float t_ = 1e9f;
-};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "scenes/battle.h"
 #include "scenes/ui_kit.h"
+#include "battle/CoinSpin.h"
 #include "battle/Coins_Movement.h"
 #include "battle/GENERATOR_COINS.h"
 #include "core/physics.h"
@@ -31,23 +32,6 @@ constexpr int kCoinFrames = 6;
 // A light hop: the softest jump is back near its start when the flight begins at half a second.
 constexpr float kCoinGravity = 60.0f;
 constexpr float kCoinRadius = 24.0f;  // a little over the picture: easy to catch
-
-// Turns a coin through its spin frames.
-class CoinSpin : public core::Component {
- public:
-  std::string_view type_name() const override { return "CoinSpin"; }
-  std::vector<core::SpriteId> frames;
-  float fps = 14.0f;
-  void update() override {
-    if (frames.empty()) return;
-    t_ += delta_time();
-    auto* sr = game_object().get_component<core::SpriteRenderer>();
-    if (sr) sr->sprite = frames[size_t(int(t_ * fps)) % frames.size()];
-  }
-
- private:
-  float t_ = 0;
-};
 
 GameObject& marker(core::Scene& s, const std::string& name, GameObject& parent, Vec2 world) {
   GameObject& o = s.create(name, &parent);

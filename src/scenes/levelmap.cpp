@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <functional>
 #include <string>
 
 #include "scenes/battle.h"
@@ -11,6 +10,7 @@
 #include "core/renderable.h"
 #include "levelmap/BACKGROUND_CHANGE.h"
 #include "levelmap/LevelController.h"
+#include "levelmap/LevelMapLinks.h"
 #include "levelmap/Starts_in_ButtonLevels.h"
 #include "levelmap/lc_data.h"
 #include "screens/Botones.h"
@@ -69,18 +69,6 @@ ui::ButtonStyle round_style(const char* colour, const char* icon) {
   st.icon = icon;
   return st;
 }
-
-// Links the built screens into the map's controller, which is created later with the records;
-// it runs before any component's first frame reads them.
-class LevelMapLinks : public core::Component {
- public:
-  std::string_view type_name() const override { return "LevelMapLinks"; }
-  std::function<void(LevelController&)> link;
-  void start() override {
-    if (link) link(*LevelController::instance);
-    link = nullptr;
-  }
-};
 
 struct MapParts {
   GameObject* screen = nullptr;

@@ -5,12 +5,12 @@
 #include "scenes/assets_cache.h"
 #include "scenes/battle.h"
 #include "scenes/ui_kit.h"
-#include "assets/sprites.h"
 #include "core/camera.h"
 #include "core/renderable.h"
 #include "core/tween.h"
 #include "levelmap/LevelLoader.h"
 #include "levelmap/textsxD.h"
+#include "screens/LevelLauncher.h"
 
 namespace scenes {
 
@@ -61,31 +61,6 @@ void backdrop(Scene& s, int season) {
   }
 }
 
-class Spinner : public core::Component {  // a title coin turning through its frames
- public:
-  std::string_view type_name() const override { return "Spinner"; }
-  float phase = 0;
-  void update() override {
-    phase += delta_time() * 9.0f;
-    int f = int(phase) % 6;
-    if (auto* img = game_object().get_component<core::UiImage>())
-      img->sprite = engine().sprites().find("fx.coin." + std::to_string(f));
-  }
-};
-
-class Bob : public core::Component {  // gentle up-and-down of a title element
- public:
-  std::string_view type_name() const override { return "Bob"; }
-  float amplitude = 6, speed = 2.2f, base = 0, t = 0;
-  void start() override {
-    if (auto* r = game_object().get_component<core::UiRect>()) base = r->anchored_position.y;
-  }
-  void update() override {
-    t += delta_time();
-    if (auto* r = game_object().get_component<core::UiRect>()) r->anchored_position.y = base + amplitude * std::sin(t * speed);
-  }
-};
-
 void build_loading_scene(Scene& s) {
   build_camera(s, core::Color(80, 150, 210));
   backdrop(s, 1);
@@ -107,16 +82,6 @@ void build_loading_scene(Scene& s) {
   tx.txt = caption.ref();
 }
 
-// Waits for the start-up, then starts the level asked for on the command line.
-class LevelLauncher : public core::Component {
- public:
-  std::string_view type_name() const override { return "LevelLauncher"; }
-  int level = 1;
-  void start() override {
-    invoke("Launch", 0.3, [this] { start_level(scene(), level); });
-  }
-};
-
 void build_title(Scene& s, GameContext& ctx) {
   // The title's menu is built with the other menus; the hero already stands on the tower.
   (void)ctx;
@@ -127,30 +92,6 @@ void build_title(Scene& s, GameContext& ctx) {
 }  // namespace
 
 void build_backdrop(Scene& s, int season) { backdrop(s, season); }
-
-GameObject& build_hero_figure(Scene& s, GameObject& parent, int hat, int suit, int weapon, int base_order) {
-  assets::HeroLayout L = assets::hero_layout();
-  int o = base_order;
-  auto part = [&](const std::string& name, std::string_view sprite, Vec2 at, GameObject& p, float rot = 0) -> GameObject& {
-    GameObject& g = s.create(name, &p);
-    g.set_local_position(at);
-    g.set_local_rotation(rot);
-    g.layer = parent.layer;
-    g.add_component<core::SpriteRenderer>(ui::sprite(s.engine(), sprite), o++);
-    return g;
-  };
-  part("ArmBack", "hero.arm.back", L.shoulder_back, parent, L.arm_back_rest_deg);
-  part("LegBack", "hero.leg", L.leg_back, parent);
-  part("LegFront", "hero.leg", L.leg_front, parent);
-  part("Torso", "hero.torso", L.torso, parent);
-  part("Suit", assets::equip_sprite_name(assets::EquipKind::Suit, suit), L.torso, parent);
-  part("Head", "hero.head", L.head, parent);
-  part("Hat", assets::equip_sprite_name(assets::EquipKind::Hat, hat), L.hat, parent);
-  GameObject& arm = part("Arm", "hero.arm", L.shoulder_front, parent, 15);
-  part("Weapon", assets::equip_sprite_name(assets::EquipKind::Weapon, weapon), L.hand, arm);
-  part("Hand", "hero.hand", L.hand, arm);
-  return arm;
-}
 
 void register_scenes(core::Engine& engine, GameContext& context) {
   // The loading scene needs only its own pictures; it is built at once at start-up.

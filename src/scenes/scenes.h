@@ -19,10 +19,6 @@ struct GameContext {
 
 void register_scenes(core::Engine& engine, GameContext& context);
 
-// The hero drawn from its parts under `parent` (feet at the parent's origin), facing right.
-core::GameObject& build_hero_figure(core::Scene& scene, core::GameObject& parent, int hat, int suit, int weapon,
-                                    int base_order);
-
 // Sky, far layer, ground and props of one season, in the world behind everything.
 void build_backdrop(core::Scene& scene, int season);
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "scenes/effects.h"
 #include "scenes/ui_kit.h"
 #include "assets/sprites.h"
 #include "audio/SOUND_CONTROLLER.h"
 #include "battle/GameController.h"
 #include "core/renderable.h"
 #include "core/tween.h"
+#include "effects/Burst.h"
 #include "equipment/Shop_Controller.h"
 #include "levelmap/LevelController.h"
 #include "missions/MisionComponets.h"

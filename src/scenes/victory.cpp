@@ -3,16 +3,19 @@
 #include <cmath>
 #include <string>
 
-#include "scenes/effects.h"
 #include "scenes/ui_kit.h"
 #include "battle/GameController.h"
 #include "core/tween.h"
+#include "effects/CoinBurstFx.h"
+#include "effects/StarBurst.h"
 #include "core/ui.h"
 #include "rewards/Ads.h"
 #include "rewards/ads_basic.h"
 #include "rewards/freecoins.h"
 #include "rewards/rate_game.h"
+#include "screens/AlphaFollow.h"
 #include "screens/Botones.h"
+#include "screens/CanvasSpot.h"
 #include "screens/UIANIMATION.h"
 
 namespace scenes {
@@ -33,115 +36,6 @@ std::string numbered(const char* base, int n) {
   s += std::to_string(n);
   return s;
 }
-
-// ---- small effects of the victory screens ----
-
-// Moves a UI element along a velocity that dies away (canvas units a second, y up).
-class UiDrift : public core::Component {
- public:
-  std::string_view type_name() const override { return "UiDrift"; }
-  Vec2 velocity{};
-  float drag = 2.5f;
-  void update() override {
-    auto* r = game_object().get_component<core::UiRect>();
-    if (!r) return;
-    float dt = delta_time();
-    r->anchored_position = r->anchored_position + velocity * dt;
-    velocity = velocity * std::exp(-drag * dt);
-  }
-};
-
-// Keeps a decoration as clear as the button it sits on, so it fades in and out with it.
-class AlphaFollow : public core::Component {
- public:
-  std::string_view type_name() const override { return "AlphaFollow"; }
-  core::GameObject* source = nullptr;
-  void update() override {
-    if (source) core::set_ui_alpha(game_object(), core::ui_alpha(*source));
-  }
-};
-
-// Keeps a UI element's world position on the spot where it is drawn, so effects spawned "at
-// its position" appear there.
-class CanvasSpot : public core::Component {
- public:
-  std::string_view type_name() const override { return "CanvasSpot"; }
-  void on_enable() override { update(); }
-  void update() override {
-    auto* r = game_object().get_component<core::UiRect>();
-    if (!r) return;
-    Vec2 c = r->canvas_rect().center();
-    game_object().set_position({1.5f * c.x - 960.0f, 540.0f - 1.5f * c.y});
-  }
-};
-
-GameObject& particle(Scene& s, GameObject& parent, std::string_view sprite, Vec2 pos, Vec2 size, core::Color tint,
-                     float seconds, float from, float to) {
-  GameObject& p = ui::image(s, "Particle", parent, sprite, {0.5f, 0.5f}, pos, size);
-  p.get_component<core::UiImage>()->color = tint;
-  auto& b = p.add_component<Burst>();
-  b.seconds = seconds;
-  b.from_scale = from;
-  b.to_scale = to;
-  return p;
-}
-
-// A star's burst: a golden ring and sparks flying out, each time the object becomes active.
-class StarBurst : public core::Component {
- public:
-  std::string_view type_name() const override { return "StarBurst"; }
-  void on_enable() override {
-    Scene& s = scene();
-    GameObject& o = game_object();
-    particle(s, o, "fx.ring", {0, 0}, {150, 150}, kGold, 0.6f, 0.3f, 2.0f);
-    particle(s, o, "fx.flash", {0, 0}, {110, 110}, core::Color(255, 250, 220), 0.3f, 0.6f, 1.6f);
-    constexpr int kSparks = 10;
-    for (int i = 0; i < kSparks; ++i) {
-      float a = float(i) * 6.2831853f / float(kSparks) + 0.3f;
-      Vec2 dir{std::cos(a), std::sin(a)};
-      bool star = i % 2 == 0;
-      GameObject& p = particle(s, o, star ? "ui.icon.star" : "fx.spark", dir * 20.0f, star ? Vec2{30, 30} : Vec2{26, 26},
-                               star ? core::Color(255, 236, 150) : core::Color(255, 255, 235), 0.7f, 1.0f, 0.4f);
-      p.add_component<UiDrift>().velocity = dir * (star ? 340.0f : 420.0f);
-    }
-  }
-  // A stopped burst leaves nothing behind to resume later.
-  void on_disable() override {
-    for (GameObject* ch : game_object().children()) ch->destroy();
-  }
-};
-
-// The coin burst of the advert bonus: moves itself from its spawn point onto the effects canvas.
-class CoinBurstFx : public core::Component {
- public:
-  std::string_view type_name() const override { return "CoinBurstFx"; }
-  void start() override {
-    GameObject& o = game_object();
-    Scene& s = scene();
-    GameObject* fx = s.find_any(kFxCanvas);
-    if (!fx) {
-      o.destroy();
-      return;
-    }
-    Vec2 w = o.position();
-    Vec2 canvas{(w.x + 960.0f) / 1.5f, (540.0f - w.y) / 1.5f};
-    o.set_parent(fx, false);
-    auto& r = o.add_component<core::UiRect>();
-    r.set_anchor({0, 0});
-    r.anchored_position = {canvas.x, 720.0f - canvas.y};
-    r.size_delta = {10, 10};
-    particle(s, o, "fx.ring", {0, 0}, {140, 140}, kGold, 0.5f, 0.3f, 1.8f);
-    constexpr int kCoins = 12;
-    for (int i = 0; i < kCoins; ++i) {
-      float a = float(i) * 6.2831853f / float(kCoins);
-      Vec2 dir{std::cos(a), std::sin(a)};
-      GameObject& c = particle(s, o, numbered("fx.coin.", i % 6), dir * 10.0f, {40, 40}, core::Color(), 0.9f,
-                               1.0f, 0.6f);
-      c.add_component<UiDrift>().velocity = dir * 380.0f + Vec2{0, 120};
-    }
-    o.destroy(1.0);
-  }
-};
 
 core::UiImage& image_of(GameObject& o) { return *o.get_component<core::UiImage>(); }
 core::UiText& text_of(GameObject& o) { return *o.get_component<core::UiText>(); }
@@ -323,7 +217,7 @@ void build_rating(Scene& s, rate_game& rg) {
 }  // namespace
 
 void register_victory_templates(core::Engine& engine) {
-  engine.register_template("exploCoins", [](GameObject& o) { o.add_component<CoinBurstFx>(); });
+  engine.register_template("exploCoins", [](GameObject& o) { o.add_component<CoinBurstFx>().canvas = kFxCanvas; });
 }
 
 void build_victory(Scene& scene, GameContext&) {

@@ -1,0 +1,15 @@
+#pragma once
+// The weapon arm's recoil while the animator's "atacando" is set.
+#include "core/object.h"
+
+class WeaponKick : public core::Component {
+ public:
+  std::string_view type_name() const override { return "WeaponKick"; }
+  core::GameObject* weapon = nullptr;
+  core::Vec2 rest{};
+  void start() override;
+  void update() override;
+
+ private:
+  float t_ = 1;
+};
