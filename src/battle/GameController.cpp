@@ -270,12 +270,15 @@ void GameController::ResetShoots() {
 void GameController::HeatShootCount(bool cual) {
   if (!Head) return;
   core::GameObject& banner = Head->game_object();
+  if (!head_rest_scale_) head_rest_scale_ = banner.local_scale();
   if (!cual) {
     headshoots = 0;
+    rest_head_banner(banner);
     banner.set_active(false);
     return;
   }
-  core::tween::kill(banner);
+  // A punch cut short would leave the banner larger: the next one would grow it further.
+  rest_head_banner(banner);
   banner.set_active(true);
   headshoots += 1;
   std::string streak = "x";  // built in two steps: g++ 12 warns falsely on literal + string at -O2
@@ -292,6 +295,11 @@ void GameController::HeatShootCount(bool cual) {
 }
 
 void GameController::headreset() { head_again = false; }
+
+void GameController::rest_head_banner(core::GameObject& banner) {
+  core::tween::kill(banner);
+  banner.set_local_scale(*head_rest_scale_);
+}
 
 void GameController::actualizarkillstemporal(bool headshoot) {
   if (headshoot)

@@ -1,6 +1,7 @@
 #pragma once
 // The spine of a battle: the level, the coin purse, the kills that fill the level bar, the shot
 // tally, the head-shot streak and the flags every battle component reads.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -181,4 +182,7 @@ class GameController : public core::Component {
  private:
   // Mini-boss templates already met once: their clones start with secondtime = 1.
   std::vector<std::string> mini_second_time_;
+  // The head-shot banner's scale as the scene built it: every punch starts from it.
+  std::optional<core::Vec2> head_rest_scale_;
+  void rest_head_banner(core::GameObject& banner);
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/GameController.h"
 #include "hero/New_Player_Controller.h"
 #include "screens/Continue_Pantalla.h"
@@ -95,6 +97,33 @@ TEST_F(Controller, HeadShotBannerStreak) {
   EXPECT_EQ(gc->headshoots, 0);
   gc->HeatShootCount(true);
   EXPECT_EQ(gc->Head->text, "x1");
+}
+
+TEST_F(Controller, ALongHeadShotStreakKeepsTheBannerWithinOnePunch) {
+  core::GameObject& banner = gc->Head->game_object();
+  const float rest = banner.local_scale().x;
+  float largest = 0;
+  // A head shot every quarter second lands in the middle of the punch the one before began.
+  for (int shot = 0; shot < 40; ++shot) {
+    gc->HeatShootCount(true);
+    for (int f = 0; f < 15; ++f) {
+      h.frames(1);
+      largest = std::max(largest, banner.local_scale().x);
+    }
+  }
+  EXPECT_EQ(gc->Head->text, "x40");
+  EXPECT_GT(largest, rest * 1.5f);         // the punches did run
+  EXPECT_LE(largest, rest * 2.0f + 1e-3f);  // and none started from a larger banner
+  gc->HeatShootCount(false);
+  EXPECT_FALSE(banner.active_self());
+  EXPECT_FLOAT_EQ(banner.local_scale().x, rest);
+  EXPECT_FLOAT_EQ(banner.local_scale().y, banner.local_scale().x);
+  // Hidden mid-punch, it comes back at rest with the next streak.
+  gc->HeatShootCount(true);
+  h.seconds(0.2);
+  gc->HeatShootCount(false);
+  h.seconds(1.0);
+  EXPECT_FLOAT_EQ(banner.local_scale().x, rest);
 }
 
 TEST_F(Controller, AHeadHitCanKillTheHero) {
