@@ -16,7 +16,7 @@
 //   ui.bar.fill.{green,red,blue,yellow}
 //   ui.icon.{play,map,roulette,shop,skills,options,free_coins,missions,info,quit,close}
 //   ui.icon.{pause,resume,back,arrow_left,arrow_right,lock,star,star_empty,coin,heart}
-//   ui.icon.{magic,shield,gift,check}
+//   ui.icon.{magic,shield,gift,check,home}
 //   ui.logo
 //   ui.shadow
 //   fx.coin.{0..5}

@@ -300,6 +300,15 @@ void draw_icon(Canvas& c, const std::string& w) {
     c.fill(circle(V(60, 72), 5), pal::gold);
     Shape arrow = rounded_poly({V(74, 54), V(98, 54), V(98, 38), V(124, 64), V(98, 90), V(98, 74), V(74, 74)}, 4);
     c.toon(arrow, pal::button_red.face, Toon{.outline = 5});
+  } else if (w == "home") {
+    Shape roof = rounded_poly({V(64, 12), V(118, 60), V(10, 60)}, 8);
+    Shape walls = rect(R(24, 52, 80, 62), 6);
+    Shape chimney = rect(R(86, 20, 16, 32), 3);
+    c.toon(chimney, darken(pal::wood, 0.2f), Toon{.highlight = 0});
+    c.toon(walls, cream, Toon{.shade = 8, .highlight = 0});
+    c.toon(roof, pal::button_blue.face, Toon{.shade = 8, .highlight = 6});
+    c.toon(rect(R(52, 76, 24, 38), 5), pal::wood, Toon{.outline = 4, .shade = 0, .highlight = 0});
+    c.fill(circle(V(70, 96), 3), pal::gold);
   } else if (w == "lock") {
     std::vector<Vec2> arc;
     add_arc(arc, V(64, 50), 24, 180, 360, 16);
@@ -367,7 +376,7 @@ void build_ui_icons_a(core::SpriteLibrary& lib) {
 }
 
 void build_ui_icons_b(core::SpriteLibrary& lib) {
-  for (const char* n : {"resume", "back", "arrow_left", "arrow_right", "lock", "star", "star_empty", "coin", "heart",
+  for (const char* n : {"resume", "back", "home", "arrow_left", "arrow_right", "lock", "star", "star_empty", "coin", "heart",
                         "magic", "shield", "gift", "check"}) {
     Image img(128, 128);
     Canvas c(img, 1, {}, kOut);

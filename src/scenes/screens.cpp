@@ -204,7 +204,7 @@ void build_pause_and_options(Scene& s, Botones& b) {
   GameObject& pause_buttons = ui::rect(s, "pause_buttons", panel, {0.5f, 0.5f}, {0, -30}, {500, 300});
   ui::button(s, "Botones.Despausar", pause_buttons, {0.5f, 0.5f}, {0, 50}, {340, 90}, style("green", "ui.icon.resume", "RESUME"),
              [] { Botones::instance->Despausar(); });
-  ui::button(s, "Botones.OptionsEndPause", pause_buttons, {0.5f, 0.5f}, {0, -60}, {340, 90}, style("red", "ui.icon.back", "QUIT"),
+  ui::button(s, "Botones.OptionsEndPause", pause_buttons, {0.5f, 0.5f}, {0, -60}, {340, 90}, style("red", "ui.icon.quit", "QUIT"),
              [] { Botones::instance->OptionsEndPause(); });
   psv.pause_buttons = &pause_buttons;
 

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "scenes/ui_kit.h"
+#include "battle/CoinCounter.h"
 #include "battle/GameController.h"
 #include "core/tween.h"
 #include "effects/CoinBurstFx.h"
 #include "effects/StarBurst.h"
 #include "core/ui.h"
+#include "levelmap/lc_data.h"
 #include "rewards/Ads.h"
 #include "rewards/ads_basic.h"
 #include "rewards/freecoins.h"
@@ -17,6 +19,7 @@
 #include "screens/Botones.h"
 #include "screens/CanvasSpot.h"
 #include "screens/UIANIMATION.h"
+#include "screens/UiShiftWhen.h"
 
 namespace scenes {
 
@@ -67,7 +70,14 @@ void build_victory_panel(Scene& s, GameController& gc, UIANIMATION& ua, ads_basi
   ua.VICTORY = &victory;
   dim(s, "VictoryDim", victory, core::Color(20, 16, 36, 150));
   GameObject& panel = ui::panel(s, "VictoryPanel", victory, {0.5f, 0.5f}, {0, 0}, {kPanelW, 660}, true);
-  ui::text(s, "VictoryTitle", panel, "LEVEL COMPLETE", 36, {0.5f, 1}, {0, -68}, {600, 50});
+  ui::text(s, "VictoryTitle", panel, "LEVEL COMPLETE", 36, {0.5f, 1}, {0, -68}, {440, 50});
+
+  // The purse, in the panel's top right corner: the coins that the stars pay count up into it.
+  GameObject& purse = ui::image(s, "VictoryCoins", panel, "ui.panel.inset", {1, 1}, {-150, -98}, {220, 64});
+  ui::image(s, "VictoryCoinIcon", purse, "ui.icon.coin", {0, 0.5f}, {34, 0}, {48, 48});
+  GameObject& count = ui::text(s, "VictoryCoinCount", purse, "0", 32, {1, 0.5f}, {-84, 0}, {140, 44}, core::Align::End);
+  text_of(count).color = core::Color(255, 240, 170);
+  purse.add_component<CoinCounter>().text = &text_of(count);
 
   // The three stars: an empty place each, the earned star over it, and its burst.
   const float star_x[3] = {-190, 0, 190};
@@ -128,16 +138,24 @@ void build_victory_panel(Scene& s, GameController& gc, UIANIMATION& ua, ads_basi
 
   // The bottom row. Back and shop start side by side (anchored x 0) and move 262 to the left
   // when the next-level button comes in on their right; the row is centred once all three show.
-  constexpr float kRowY = 40, kGap = 32, kShift = 262;
-  constexpr float kBackW = 210, kShopW = 250, kNextW = 330;
+  // When no next level will come (the last level is won), back and shop sit on a holder shifted
+  // so that the pair ends centred instead.
+  constexpr float kRowY = 40, kGap = 24, kShift = 262;
+  constexpr float kBackW = 200, kShopW = 210, kNextW = 340;
   constexpr float kRowLeft = (kPanelW - (kBackW + kShopW + kNextW + 2 * kGap)) / 2;
   constexpr float kBackAnchor = (kRowLeft + kBackW + kShift) / kPanelW;        // its right edge at x 0
   constexpr float kShopAnchor = (kRowLeft + kBackW + kGap + kShift) / kPanelW;  // its left edge at x 0
-  GameObject& back = ui::button(s, "Botones.ENDGAMEPARTIDA", panel, {kBackAnchor, 0}, {0, kRowY}, {kBackW, 88},
-                                style("red", "ui.icon.back", "MENU", 26), [] { Botones::instance->ENDGAMEPARTIDA(); });
+  constexpr float kPairAloneShift = kPanelW / 2 - (kRowLeft + (kBackW + kGap + kShopW) / 2);
+  GameObject& pair = ui::rect(s, "VictoryRow", panel, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  pair.get_component<core::UiRect>()->stretch();
+  auto& shift = pair.add_component<UiShiftWhen>();
+  shift.when = [] { return lc_data::instance->maxLevel > 160; };
+  shift.x_when = kPairAloneShift;
+  GameObject& back = ui::button(s, "Botones.ENDGAMEPARTIDA", pair, {kBackAnchor, 0}, {0, kRowY}, {kBackW, 88},
+                                style("red", "ui.icon.home", "MENU", 26), [] { Botones::instance->ENDGAMEPARTIDA(); });
   set_pivot(back, {1, 0});
   gc.ButtonBack = &image_of(back);
-  GameObject& shop = ui::button(s, "Botones.ITEMBUTTONS", panel, {kShopAnchor, 0}, {0, kRowY}, {kShopW, 88},
+  GameObject& shop = ui::button(s, "Botones.ITEMBUTTONS", pair, {kShopAnchor, 0}, {0, kRowY}, {kShopW, 88},
                                 style("blue", "ui.icon.shop", "SHOP", 26), [] { Botones::instance->ITEMBUTTONS(); });
   set_pivot(shop, {0, 0});
   gc.ButtonShop = &image_of(shop);

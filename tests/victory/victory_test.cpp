@@ -142,6 +142,38 @@ TEST_F(Victory, StarsPaySoundsAndBurstsOneByOne) {
   EXPECT_FALSE(gc->v3->children().empty());
 }
 
+TEST_F(Victory, ThePaidCoinsCountUpIntoThePurseOnThePanel) {
+  begin(4);
+  const int before = gc->Coins;
+  for (int i = 0; i < kPar; ++i) gc->agreeShoot();
+  gc->ActualizarKills(1, false);
+  core::GameObject* count = h.scene().find_any("VictoryCoinCount");
+  ASSERT_NE(count, nullptr);
+  std::vector<int> shown;
+  for (int f = 0; f < 6 * 60; ++f) {
+    h.frames(1);
+    if (count->active_in_hierarchy()) shown.push_back(std::stoi(count->get_component<core::UiText>()->text));
+  }
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(gc->Coins, before + 6 * kUnit);
+  EXPECT_EQ(shown.front(), before);  // the panel opens on the purse as it was
+  EXPECT_EQ(shown.back(), gc->Coins);
+  int between = 0;  // values the purse itself never held: the count runs through them
+  for (size_t i = 0; i < shown.size(); ++i) {
+    if (i > 0) {
+      EXPECT_GE(shown[i], shown[i - 1]);
+    }
+    int v = shown[i];
+    between += v != before && v != before + kUnit && v != before + 3 * kUnit && v != before + 6 * kUnit;
+  }
+  EXPECT_GE(between, 6);
+  // It sits on the panel, on the canvas and clear of the panel's other parts.
+  core::Rect r = rect_of(count->parent());
+  EXPECT_TRUE(on_canvas(r));
+  EXPECT_FALSE(r.overlaps(rect_of(h.scene().find_any("VictoryTitle"))));
+  EXPECT_FALSE(r.overlaps(rect_of(gc->points_level[2])));
+}
+
 TEST_F(Victory, ABadGradeAfterAnExcellentOneInTheSameRunIsBad) {
   begin(5);
   win(10);
