@@ -42,11 +42,13 @@
 #include "rewards/Ruleta_Controller.h"
 #include "rewards/ads_basic.h"
 #include "save/ManagerSave.h"
+#include "screens/AlphaFollow.h"
 #include "screens/BattleButtonTouch.h"
 #include "screens/Botones.h"
 #include "screens/LevelLauncher.h"
 #include "screens/Continue_Pantalla.h"
 #include "screens/TUTORIAL_CONTROLLER.h"
+#include "screens/LiveText.h"
 #include "screens/UIANIMATION.h"
 #include "skills/Skills_Controller.h"
 
@@ -280,25 +282,36 @@ void build_hud(Scene& s, GameController& gc, New_Player_Controller& npc, GENERAL
   ui::image(s, "ShieldIcon", player, "ui.icon.shield", {0, 0.5f}, {194, -26}, {40, 40});
   npc.text_scudo = &hud_text(s, "text_scudo", player, "0", 24, {0, 0.5f}, {274, -26}, {110, 34});
 
-  // The level: number, bar, the enemies' strength (top centre).
-  GameObject& levels = bar_group("info_levels", {0.5f, 1}, {0.5f, 1}, 10, {500, 112});
-  ui::image(s, "LevelPlate", levels, "ui.hud.plate", {0.5f, 0.5f}, {0, -6}, {500, 100});
-  ui::image(s, "LevelIcon", levels, "ui.icon.level", {0.5f, 0.5f}, {-212, 14}, {40, 40});
-  gc.level_txt = &hud_text(s, "level_txt", levels, "1", 26, {0.5f, 0.5f}, {-162, 14}, {60, 34}, core::Align::Center);
-  gc.BARRALEVEL = scaled_bar(s, "BARRALEVEL", levels, {0.5f, 0.5f}, {50, 14}, {330, 36}, "yellow").get_component<core::UiImage>();
+  // The level: number and bar; under them the enemies' life and magic, with the same icons as
+  // the hero's (top centre).
+  GameObject& levels = bar_group("info_levels", {0.5f, 1}, {0.5f, 1}, 10, {440, 112});
+  ui::image(s, "LevelPlate", levels, "ui.hud.plate", {0.5f, 0.5f}, {0, -6}, {440, 100});
+  ui::image(s, "LevelIcon", levels, "ui.icon.level", {0.5f, 0.5f}, {-190, 14}, {40, 40});
+  gc.level_txt = &hud_text(s, "level_txt", levels, "1", 26, {0.5f, 0.5f}, {-138, 14}, {60, 34}, core::Align::Center);
+  gc.BARRALEVEL = scaled_bar(s, "BARRALEVEL", levels, {0.5f, 0.5f}, {50, 14}, {310, 36}, "yellow").get_component<core::UiImage>();
   gc.BARRALEVEL->game_object().set_local_scale(Vec2{0, 1});
-  ui::image(s, "EnemyLifeIcon", levels, "ui.icon.skull", {0.5f, 0.5f}, {-160, -30}, {36, 36});
-  gt.txt_enemy_life = &hud_text(s, "txt_enemy_life", levels, "0/500", 20, {0.5f, 0.5f}, {-76, -30}, {130, 30});
-  ui::image(s, "EnemyMagicIcon", levels, "ui.icon.sword", {0.5f, 0.5f}, {40, -30}, {36, 36});
-  gt.txt_enemy_magia = &hud_text(s, "txt_enemy_magia", levels, "0/500", 20, {0.5f, 0.5f}, {124, -30}, {130, 30});
+  core::UiText& enemy = hud_text(s, "EnemyCaption", levels, "ENEMY", 18, {0.5f, 0.5f}, {-165, -30}, {90, 28});
+  enemy.color = core::Color(255, 176, 150);
+  ui::image(s, "EnemyLifeIcon", levels, "ui.icon.heart", {0.5f, 0.5f}, {-98, -30}, {30, 30});
+  gt.txt_enemy_life = &hud_text(s, "txt_enemy_life", levels, "0/500", 20, {0.5f, 0.5f}, {-20, -30}, {120, 30});
+  ui::image(s, "EnemyMagicIcon", levels, "ui.icon.magic", {0.5f, 0.5f}, {64, -30}, {30, 30});
+  gt.txt_enemy_magia = &hud_text(s, "txt_enemy_magia", levels, "0/500", 20, {0.5f, 0.5f}, {146, -30}, {120, 30});
 
-  // Coins, shots and the pause button (top right).
-  GameObject& right = bar_group("btn_pause", {1, 1}, {1, 1}, -10, {360, 112});
-  ui::image(s, "CoinPlate", right, "ui.hud.plate", {0, 0.5f}, {130, 0}, {260, 104});
+  // Coins, shots with the level's par, and the pause button (top right).
+  GameObject& right = bar_group("btn_pause", {1, 1}, {1, 1}, -10, {380, 112});
+  ui::image(s, "CoinPlate", right, "ui.hud.plate", {0, 0.5f}, {140, 0}, {280, 104});
   ui::image(s, "CoinIcon", right, "ui.icon.coin", {0, 0.5f}, {32, 22}, {44, 44});
-  gc.Coins_init = &hud_text(s, "Coins_init", right, "0", 26, {0, 0.5f}, {130, 22}, {140, 34});
+  gc.Coins_init = &hud_text(s, "Coins_init", right, "0", 26, {0, 0.5f}, {150, 22}, {170, 34});
   ui::image(s, "ShotsIcon", right, "ui.icon.shots", {0, 0.5f}, {32, -24}, {38, 38});
-  gc.demo_kills = &hud_text(s, "demo_kills", right, "shoots = 0", 20, {0, 0.5f}, {150, -24}, {180, 30});
+  gc.demo_kills = &hud_text(s, "demo_kills", right, "shoots = 0", 20, {0, 0.5f}, {130, -24}, {140, 30});
+  core::UiText& par = hud_text(s, "ShotsPar", right, "PAR 0", 18, {0, 0.5f}, {228, -24}, {84, 28}, core::Align::End);
+  par.color = core::Color(255, 226, 120);
+  par.game_object().add_component<LiveText>().source = [] {
+    GameController& g = *GameController::instance;
+    std::string t = "PAR ";
+    t += std::to_string(g.level >= 0 && size_t(g.level) < g.disparos.size() ? g.disparos[size_t(g.level)] : 0);
+    return t;
+  };
   ui::ButtonStyle pause_style;
   pause_style.colour = "blue";
   pause_style.round = true;
@@ -307,11 +320,14 @@ void build_hud(Scene& s, GameController& gc, New_Player_Controller& npc, GENERAL
              [] { Botones::instance->PausedGame(); })
       .add_component<BattleButtonTouch>();
 
-  // The head-shot streak banner.
+  // The head-shot streak banner: the streak on its ribbon, its name above it.
   GameObject& head = ui::image(s, "Head", game, "ui.banner.headshot", {0.5f, 0.5f}, {0, 150}, {220, 110});
   auto& ht = head.add_component<core::UiText>("x1", 46, core::Color(255, 240, 160));
   ht.outline_width = 4;
   gc.Head = &ht;
+  GameObject& caption = ui::text(s, "HeadCaption", head, "HEAD SHOT", 26, {0.5f, 1}, {0, 4}, {240, 34});
+  caption.get_component<core::UiText>()->outline_width = 4;
+  caption.add_component<AlphaFollow>().source = &head;
   head.set_active(false);
 
   // The revive price, shown on the continue screen when it is built.

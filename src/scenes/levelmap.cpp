@@ -28,11 +28,14 @@ constexpr int kLevelsPerSeason = 20;
 constexpr int kLevelEntriesMap = 161;  // level numbers 0..160
 
 // The map's panel hangs from the right edge of the canvas. Its controller slides it between the
-// anchored x -80 (in: 600..1200) and 790 (away: 1470..2070); it starts away. Its top stays
-// below the coin panel of the top right corner.
-constexpr Vec2 kPanelSize{600, 576};
+// anchored x -80 (in: 596..1262, over the title's right column and clear of the buttons left
+// of it) and 790 (away, off the canvas); it starts away. Its top stays below the coin panel.
+constexpr Vec2 kPanelSize{666, 576};
 constexpr float kPanelY = -62;
 constexpr float kPanelAwayX = 790;
+constexpr float kPanelInX = -80;
+constexpr float kPanelRightIn = 1262;  // canvas x of its right edge when in
+constexpr float kPanelPivotX = 1 - (kPanelRightIn - (1280 + kPanelInX)) / kPanelSize.x;
 constexpr Vec2 kButton{84, 84};
 constexpr float kColumnStep = 108, kRowStep = 90;
 
@@ -149,7 +152,7 @@ void build_popup(Scene& s, GameObject& screen, MapParts& parts) {
   veil(s, "PopupDim", popup, 120);
   // Centred over the map's panel when it is in.
   GameObject& p = ui::panel(s, "level_elegido_transform", popup, {1, 0.5f},
-                            {-80 - kPanelSize.x / 2, kPanelY}, {460, 420}, true);
+                            {kPanelRightIn - 1280 - kPanelSize.x / 2, kPanelY}, {460, 420}, true);
   p.set_local_scale(0.0f);
   parts.title = &text_of(ui::text(s, "TITLE_LEVEL", p, "LEVEL 1", 36, {0.5f, 1}, {0, -40}, {300, 50}));
   ui::button(s, "LevelController.DesactivateLevelElegidoScreen", p, {1, 1}, {-40, -40}, {64, 64},
@@ -212,7 +215,7 @@ void build_levelmap(Scene& s, GameContext& ctx) {
   parts.screen = &screen;
   veil(s, "MapDim", screen, 150);
   GameObject& panel = ui::panel(s, "screen_chosse", screen, {1, 0.5f}, {kPanelAwayX, kPanelY}, kPanelSize, true);
-  rect_of(panel).pivot = {1, 0.5f};
+  rect_of(panel).pivot = {kPanelPivotX, 0.5f};
   parts.panel = &panel;
   GameObject& season = ui::text(s, "Season", panel, "SEASON 1", 36, {0.5f, 1}, {0, -40}, {320, 50});
   parts.season = &text_of(season);

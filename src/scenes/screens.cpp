@@ -15,6 +15,7 @@
 #include "rewards/Ads.h"
 #include "rewards/freecoins.h"
 #include "rewards/rate_game.h"
+#include "screens/AlphaFollow.h"
 #include "screens/Botones.h"
 #include "screens/Continue_Pantalla.h"
 #include "screens/Options.h"
@@ -59,15 +60,15 @@ ui::ButtonStyle style(const char* colour, const char* icon, const char* label, b
 
 void build_title_menu(Scene& s, Botones& b, UIANIMATION& ua, GameContext& ctx) {
   GameObject& c = ui::canvas(s, "TitleCanvas", 0);
-  // The cover: a ribbon behind the logo that slides away to the left.
-  GameObject& cover = ui::image(s, "INICIOPORTADA", c, "ui.hud.plate", {0, 1}, {0, 0}, {700, 230});
+  // The cover slides away to the left when a battle or the shop opens, and a battle leaves it
+  // away; so it draws nothing, and the title looks the same with it in or away.
+  GameObject& cover = ui::rect(s, "INICIOPORTADA", c, {0, 1}, {0, 0}, {700, 230});
   set_pivot(cover, {0, 1});
-  image_of(cover).color = core::Color(60, 40, 90, 150);
   ua.INICIOPORTADA = &cover;
 
   GameObject& logo = ui::image(s, "LOGO", c, "ui.logo", {0, 1}, {-400, -118}, {560, 176});
   image_of(logo).preserve_aspect = true;
-  ui::text(s, "LogoText", logo, ctx.data.title, 46, {0.5f, 0.5f}, {0, 6}, {400, 70});
+  ui::text(s, "LogoText", logo, ctx.data.title, 38, {0.5f, 0.5f}, {0, 6}, {360, 60});
   GameObject& tag = ui::text(s, "Tagline", logo, ctx.data.tagline, 24, {0.5f, 0}, {0, -14}, {520, 34});
   text_of(tag).color = core::Color(255, 226, 120);
   ua.LOGO = &logo;
@@ -100,13 +101,13 @@ void build_title_menu(Scene& s, Botones& b, UIANIMATION& ua, GameContext& ctx) {
                                          style("green", "ui.icon.missions", "MISSIONS", false, 24));
   set_pivot(missions, {0, 0.5f});
   ua.BTNMISION = &missions;
-  ui::button(s, "Botones.Information", holder, {0.5f, 0}, {-92, 56}, {76, 76}, style("blue", "ui.icon.info", "", true),
+  // Beside the missions, clear of the level map's panel when it is open.
+  ui::button(s, "Botones.Information", holder, {0, 0}, {330, 60}, {76, 76}, style("blue", "ui.icon.info", "", true),
              [] { Botones::instance->Information(); });
-  ui::button(s, "Botones.RateGame", holder, {0.5f, 0}, {0, 56}, {76, 76}, style("orange", "ui.icon.star", "", true),
+  ui::button(s, "Botones.RateGame", holder, {0, 0}, {422, 60}, {76, 76}, style("orange", "ui.icon.star", "", true),
              [] { Botones::instance->RateGame(); });
-  ui::button(s, "Botones.QuitGame", holder, {0.5f, 0}, {92, 56}, {76, 76}, style("red", "ui.icon.quit", "", true),
+  ui::button(s, "Botones.QuitGame", holder, {0, 0}, {514, 60}, {76, 76}, style("red", "ui.icon.quit", "", true),
              [] { Botones::instance->QuitGame(); });
-  ui::text(s, "Version", holder, "v" TVQ_VERSION, 18, {1, 0}, {-70, 16}, {120, 26}, core::Align::End);
 }
 
 // ---- the shop ----
@@ -122,11 +123,12 @@ void build_shop(Scene& s, Botones& b, UIANIMATION& ua) {
   GameObject& tienda = ui::rect(s, "Tienda", c, {0.5f, 0.5f}, {0, 0}, {0, 0});
   tienda.get_component<core::UiRect>()->stretch();
   b.Tienda = &tienda;
-  GameObject& shop = ui::panel(s, "SHOP", tienda, {0.5f, 0.45f}, {0, 720}, {1040, 580}, true);
+  // Its top stays below the coin panel, which shows over it.
+  GameObject& shop = ui::panel(s, "SHOP", tienda, {0.5f, (720.0f - 416.0f) / 720.0f}, {0, 720}, {1040, 560}, true);
   ua.SHOP = &shop;
   GameObject& title = ui::text(s, "titulo_shop", shop, "HAT", 40, {0.5f, 1}, {0, -44}, {500, 60});
   b.titulo_shop = &text_of(title);
-  ui::button(s, "Botones.CerrarTienda", shop, {1, 1}, {-44, -44}, {72, 72}, style("red", "ui.icon.close", "", true),
+  ui::button(s, "Botones.CerrarTienda", shop, {1, 1}, {-42, -42}, {72, 72}, style("red", "ui.icon.close", "", true),
              [] { Botones::instance->CerrarTienda(); });
 
   struct Tab {
@@ -141,14 +143,17 @@ void build_shop(Scene& s, Botones& b, UIANIMATION& ua) {
                {"Botones.ShopSkills", "ui.icon.skills", "SKILLS", "", "Skills for sale soon."},
                {"Botones.ShopTraje", "icon.suit.3", "SUITS", "suit", "Suits for sale soon."}};
   for (int i = 0; i < 5; ++i) {
-    // The tabs whose screens are not built yet look disabled and refuse.
-    GameObject& tab = disabled_button(s, tabs[i].handler, shop, {0, 1}, {120.0f + 200.0f * float(i), -116}, {184, 70},
-                                      style("blue", tabs[i].icon, tabs[i].label, false, 20));
+    // The tabs whose screens are not built yet look disabled and refuse. A small icon leaves
+    // the longest names room.
+    ui::ButtonStyle tab_style = style("blue", tabs[i].icon, tabs[i].label, false, 18);
+    tab_style.icon_size = 40;
+    GameObject& tab = disabled_button(s, tabs[i].handler, shop, {0, 1}, {120.0f + 200.0f * float(i), -116}, {192, 70},
+                                      tab_style);
     b.Shop_option.push_back(&tab);
     b.spr_shop_active.push_back(ui::sprite(s.engine(), "ui.button.orange"));
     b.spr_shop_desactivate.push_back(ui::sprite(s.engine(), "ui.button.blue"));
     GameObject& panel = ui::image(s, std::string("shop_panel.") + std::to_string(i), shop, "ui.panel.inset", {0.5f, 0},
-                                  {0, 40}, {960, 380});
+                                  {0, 62}, {960, 336});
     set_pivot(panel, {0.5f, 0});
     if (*tabs[i].kind) {
       for (int n = 0; n < 8; ++n) {
@@ -158,14 +163,15 @@ void build_shop(Scene& s, Botones& b, UIANIMATION& ua) {
         image_of(pic).color = core::Color(200, 200, 210, 170);
       }
     } else {
-      ui::image(s, "Picture", panel, tabs[i].icon, {0.5f, 1}, {0, -120}, {150, 150});
+      ui::image(s, "Picture", panel, tabs[i].icon, {0.5f, 1}, {0, -100}, {150, 150});
     }
-    ui::image(s, "Lock", panel, "ui.icon.lock", {0.5f, 0}, {-220, 90}, {64, 64});
-    ui::text(s, "Soon", panel, tabs[i].soon, 30, {0.5f, 0}, {40, 90}, {640, 50});
+    // The lock sits above the notice, clear of its text.
+    ui::image(s, "Lock", panel, "ui.icon.lock", {0.5f, 0}, {0, 112}, {56, 56});
+    ui::text(s, "Soon", panel, tabs[i].soon, 30, {0.5f, 0}, {0, 56}, {760, 50});
     b.shop_panel.push_back(&panel);
     panel.set_active(false);
   }
-  GameObject& info = ui::text(s, "info_items", shop, "Better gear raises your life and magic.", 22, {0.5f, 0}, {0, 14},
+  GameObject& info = ui::text(s, "info_items", shop, "Better gear raises your life and magic.", 22, {0.5f, 0}, {0, 42},
                               {900, 32});
   b.info_items = &text_of(info);
   GameObject& selected = ui::rect(s, "Selected_Item_Screen", shop, {0.5f, 0.5f}, {0, 0}, {10, 10});
@@ -174,12 +180,12 @@ void build_shop(Scene& s, Botones& b, UIANIMATION& ua) {
   tienda.set_active(false);
 
   // The coin panel: shows the purse over the menus, the shop and the continue screen.
-  // It covers the battle's coin and pause corner exactly, so the two never show one over the other.
-  GameObject& coins = ui::rect(s, "contenedorCoins_info", c, {1, 1}, {-10, -20}, {360, 104});
+  // It covers the battle's coin plate exactly and leaves the pause button beside it in view.
+  GameObject& coins = ui::rect(s, "contenedorCoins_info", c, {1, 1}, {-110, -20}, {280, 104});
   set_pivot(coins, {1, 1});
-  GameObject& frame = ui::image(s, "cuadro_coin_info", coins, "ui.panel", {0.5f, 0.5f}, {0, 0}, {360, 104});
-  GameObject& icon = ui::image(s, "coin_cuadro", coins, "ui.icon.coin", {0, 0.5f}, {60, 0}, {60, 60});
-  GameObject& txt = ui::text(s, "text_coin_info", coins, "0", 36, {0, 0.5f}, {210, 0}, {200, 50});
+  GameObject& frame = ui::image(s, "cuadro_coin_info", coins, "ui.panel", {0.5f, 0.5f}, {0, 0}, {280, 104});
+  GameObject& icon = ui::image(s, "coin_cuadro", coins, "ui.icon.coin", {0, 0.5f}, {54, 0}, {60, 60});
+  GameObject& txt = ui::text(s, "text_coin_info", coins, "0", 36, {0, 0.5f}, {180, 0}, {170, 50});
   b.contenedorCoins_info = &coins;
   b.cuadro_coin_info = &image_of(frame);
   b.coin_cuadro = &image_of(icon);
@@ -242,6 +248,7 @@ void build_pause_and_options(Scene& s, Botones& b) {
                               "Head shots hit twice as hard.\nFill the level bar to win, and spend your coins in the shop.",
                               24, {0.5f, 0.5f}, {0, -10}, {600, 220});
   text_of(body).wrap = true;
+  ui::text(s, "Version", ipanel, "v" TVQ_VERSION, 18, {1, 0}, {-90, 40}, {120, 26}, core::Align::End);
   ui::button(s, "Botones.backinfo", ipanel, {0.5f, 0}, {0, 60}, {240, 76}, style("blue", "ui.icon.back", "BACK", false, 24),
              [] { Botones::instance->backinfo(); });
   b.Info = &info;
@@ -258,33 +265,43 @@ void build_continue(Scene& s, Botones& b, Continue_Pantalla& cp) {
   GameObject& back = ui::image(s, "Backdrop", screen, "", {0.5f, 0.5f}, {0, 0}, {0, 0}, true);
   back.get_component<core::UiRect>()->stretch();
   image_of(back).color = core::Color(20, 16, 36, 255);
-  GameObject& count = ui::text(s, "Count", screen, "10", 120, {0.5f, 0.5f}, {0, 120}, {300, 150});
+  // Everything sits on a panel below the battle's top bars; the panel fades with the heart.
+  GameObject& panel = ui::image(s, "ContinuePanel", screen, "ui.panel.header", {0.5f, 0.5f}, {0, -64}, {800, 540});
+  GameObject& heart = ui::image(s, "Heart", panel, "ui.icon.heart", {0.5f, 0.5f}, {0, 104}, {190, 190});
+  panel.add_component<AlphaFollow>().source = &heart;
+  GameObject& count = ui::text(s, "Count", panel, "10", 110, {0.5f, 0.5f}, {0, 112}, {300, 140});
   text_of(count).color = core::Color(255, 226, 120);
   text_of(count).outline_width = 6;
-  GameObject& cap1 = ui::text(s, "Caption", screen, "CONTINUE?", 44, {0.5f, 0.5f}, {0, 240}, {600, 60});
-  GameObject& cap2 = ui::text(s, "CoinCaption", screen, "Pay to revive", 22, {0.5f, 0.5f}, {-190, -172}, {300, 30});
-  GameObject& cap3 = ui::text(s, "AdCaption", screen, "Watch an advert", 22, {0.5f, 0.5f}, {190, -172}, {300, 30});
+  GameObject& cap1 = ui::text(s, "Caption", panel, "CONTINUE?", 38, {0.5f, 1}, {0, -40}, {440, 50});
+  GameObject& cap2 = ui::text(s, "CoinCaption", panel, "Pay to revive", 22, {0.5f, 0.5f}, {-185, -134}, {300, 30});
+  GameObject& cap3 = ui::text(s, "AdCaption", panel, "Watch an advert", 22, {0.5f, 0.5f}, {185, -134}, {300, 30});
   cp.textitos = {&text_of(count), &text_of(cap1), &text_of(cap2), &text_of(cap3)};
 
-  GameObject& coin = ui::button(s, "Botones.ContinueActivePlayerStats", screen, {0.5f, 0.5f}, {-190, -60}, {320, 110},
-                                style("green", "ui.icon.coin", "REVIVE", false, 30),
+  // The coin button carries the revive price as its label.
+  GameObject& coin = ui::button(s, "Botones.ContinueActivePlayerStats", panel, {0.5f, 0.5f}, {-185, -50}, {330, 110},
+                                style("green", "ui.icon.coin", "", false, 30),
                                 [] { Botones::instance->ContinueActivePlayerStats(); });
-  GameObject& ad = ui::button(s, "Ads.ShowRewardedRevive", screen, {0.5f, 0.5f}, {190, -60}, {320, 110},
-                              style("orange", "ui.icon.play", "REVIVE", false, 30), [] { Ads::instance->ShowRewardedRevive(); });
-  GameObject& heart = ui::image(s, "Heart", screen, "ui.icon.heart", {0.5f, 0.5f}, {0, 20}, {90, 90});
-  GameObject& giveup = ui::button(s, "Botones.EndNotContinue", screen, {0.5f, 0.5f}, {0, -240}, {260, 80},
+  GameObject& ad = ui::button(s, "Ads.ShowRewardedRevive", panel, {0.5f, 0.5f}, {185, -50}, {330, 110},
+                              style("orange", "ui.icon.play", "FREE", false, 34), [] { Ads::instance->ShowRewardedRevive(); });
+  GameObject& giveup = ui::button(s, "Botones.EndNotContinue", panel, {0.5f, 0.5f}, {0, -212}, {260, 80},
                                   style("red", "ui.icon.close", "GIVE UP", false, 26),
                                   [] { Botones::instance->EndNotContinue(); });
+  // The price takes the label's place, so the coin goes to the left as on a labelled button.
+  coin.find_child("Botones.ContinueActivePlayerStats/icon")->get_component<core::UiRect>()->anchored_position = {-119, 5};
+  // Icons and labels fade with their buttons.
+  for (GameObject* b : {&coin, &ad, &giveup})
+    for (GameObject* ch : b->children()) ch->add_component<AlphaFollow>().source = b;
   cp.buttons = {&image_of(back), &image_of(coin), &image_of(ad), &image_of(heart), &image_of(giveup)};
-  // The revive price sits under the coin button.
   core::UiText& price = *GameController::instance->cost_revieme;
-  price.game_object().set_parent(&screen, false);
+  price.game_object().set_parent(&coin, false);
   auto& pr = *price.game_object().get_component<core::UiRect>();
   pr.set_anchor({0.5f, 0.5f});
-  pr.anchored_position = {-190, -138};
-  pr.size_delta = {160, 34};
-  price.font_size = 28;
-  price.color = core::Color(255, 226, 120);
+  pr.anchored_position = {41, 5};
+  pr.size_delta = {226, 60};
+  price.font_size = 40;
+  price.outline_width = 4;
+  price.h_align = core::Align::Center;
+  price.game_object().add_component<AlphaFollow>().source = &coin;
   // Everything starts clear and untouchable; the count fades it in.
   for (auto* t : cp.textitos) core::set_ui_alpha(t->game_object(), 0.0f);
   for (auto* i : cp.buttons) {

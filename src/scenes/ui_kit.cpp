@@ -72,13 +72,13 @@ GameObject& button(core::Scene& s, const std::string& name, GameObject& parent, 
   b.on_click = std::move(on_click);
   float lift = 5;  // the darker bottom edge: content sits above it
   bool has_icon = !style.icon.empty(), has_label = !style.label.empty();
+  float icon = style.icon_size > 0 ? style.icon_size : std::min(size.y - 20, 64.0f);
   if (has_icon) {
-    float icon = std::min(size.y - 20, 64.0f);
     Vec2 ip = has_label ? Vec2{-size.x / 2 + 14 + icon / 2, lift} : Vec2{0, lift};
     image(s, name + "/icon", o, style.icon, {0.5f, 0.5f}, ip, {icon, icon});
   }
   if (has_label) {
-    float left = has_icon ? std::min(size.y - 20, 64.0f) + 18 : 10;
+    float left = has_icon ? icon + 18 : 10;
     text(s, name + "/label", o, style.label, style.font_size, {0.5f, 0.5f}, {left / 2, lift},
          {size.x - left - 12, size.y - 12});
   }

@@ -28,6 +28,7 @@ struct ButtonStyle {
   std::string icon;              // a ui.icon.* name or empty
   std::string label;
   float font_size = 26;
+  float icon_size = 0;  // 0: as tall as the button allows, at most 64
 };
 // A button object named after its handler ("Class.Operation[:arg]").
 core::GameObject& button(core::Scene& s, const std::string& name, core::GameObject& parent, core::Vec2 anchor,

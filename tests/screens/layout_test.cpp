@@ -1,0 +1,177 @@
+// Every screen a player reaches, checked by its geometry: buttons a finger can reach are on the
+// canvas, at least 64x64, apart from each other and not drawn over; texts are at least 18 units
+// tall and fit their boxes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/platform/sdl_renderer.h"
+#include "battle/GameController.h"
+#include "core/draw.h"
+#include "core/ui.h"
+#include "hero/New_Player_Controller.h"
+#include "levelmap/lc_data.h"
+#include "rewards/Avances_data.h"
+#include "screens/Botones.h"
+#include "support/game_harness.h"
+#include "tools/dump.h"
+
+using testing_support::GameHarness;
+
+namespace {
+
+bool inside(const core::Rect& r, const core::Rect& box, float slack = 0.5f) {
+  return r.x >= box.x - slack && r.y >= box.y - slack && r.x + r.w <= box.x + box.w + slack &&
+         r.y + r.h <= box.y + box.h + slack;
+}
+core::Rect shrunk(core::Rect r, float by) { return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by}; }
+bool descends(const core::GameObject* o, const core::GameObject* from) {
+  for (; o; o = o->parent())
+    if (o == from) return true;
+  return false;
+}
+
+// What is drawn of an element: its image's rectangle, or the box its text's glyphs take.
+std::optional<core::Rect> drawn(const core::UiElement& el) {
+  if (auto* img = el.object->get_component<core::UiImage>(); img && img->enabled() && img->color.alpha() > 0.05f)
+    return el.rect;
+  auto* t = el.object->get_component<core::UiText>();
+  if (!t || !t->enabled() || t->text.empty() || t->color.alpha() <= 0.05f) return std::nullopt;
+  float k = std::fabs(el.object->get_component<core::UiRect>()->canvas_scale().y);
+  core::Vec2 m = platform::measure_text_units(t->text, t->font_size * k, t->bold);
+  if (t->wrap) m.x = std::min(m.x, el.rect.w);
+  float x = t->h_align == core::Align::Start ? el.rect.x
+            : t->h_align == core::Align::End ? el.rect.x + el.rect.w - m.x
+                                             : el.rect.x + (el.rect.w - m.x) / 2;
+  return core::Rect{x, el.rect.y + (el.rect.h - m.y) / 2, m.x, m.y};
+}
+
+void check_screen(GameHarness& h, const std::string& screen) {
+  SCOPED_TRACE(screen);
+  const core::Rect canvas{0, 0, 1280, 720};
+  std::vector<core::UiElement> els;
+  core::collect_ui(h.scene(), els);
+  // The buttons a finger reaches: touchable, and the topmost touch target at their centre.
+  std::vector<size_t> reach;
+  for (auto& b : tools::touchable_buttons(h.engine())) {
+    core::GameObject* hit = core::ui_event_target(core::ui_hit(h.scene(), b.rect.center()));
+    if (!hit || hit->name() != b.name) continue;
+    for (size_t i = 0; i < els.size(); ++i)
+      if (els[i].object == hit) reach.push_back(i);
+  }
+  EXPECT_FALSE(reach.empty());
+  for (size_t a = 0; a < reach.size(); ++a) {
+    const core::UiElement& el = els[reach[a]];
+    const std::string& name = el.object->name();
+    EXPECT_TRUE(inside(el.rect, canvas)) << name << " leaves the canvas";
+    EXPECT_GE(std::min(el.rect.w, el.rect.h), 63.5f) << name << " is too small to touch";
+    for (size_t b = a + 1; b < reach.size(); ++b)
+      EXPECT_FALSE(shrunk(el.rect, 1).overlaps(shrunk(els[reach[b]].rect, 1)))
+          << name << " overlaps " << els[reach[b]].object->name();
+    // Nothing drawn later lies over it (a later full-screen veil would take its touches).
+    for (size_t j = reach[a] + 1; j < els.size(); ++j) {
+      if (descends(els[j].object, el.object)) continue;
+      auto d = drawn(els[j]);
+      if (d && shrunk(*d, 2).overlaps(el.rect)) ADD_FAILURE() << name << " is drawn over by " << els[j].object->name();
+    }
+  }
+  // Texts: readable and inside their boxes, and nothing drawn half on the canvas.
+  for (auto& el : els) {
+    auto d = drawn(el);
+    if (!d) continue;
+    EXPECT_TRUE(inside(*d, canvas) || !d->overlaps(canvas)) << el.object->name() << " is cut by the canvas edge";
+    auto* t = el.object->get_component<core::UiText>();
+    if (!t || el.object->get_component<core::UiImage>()) continue;
+    float size = t->font_size * std::fabs(el.object->get_component<core::UiRect>()->canvas_scale().y);
+    EXPECT_GE(size, 17.99f) << el.object->name() << " \"" << t->text << "\" is too small";
+    EXPECT_LE(d->w, el.rect.w + 0.5f) << el.object->name() << " \"" << t->text << "\" runs past its box";
+  }
+}
+
+struct Screens : ::testing::Test {
+  GameHarness h;
+  void SetUp() override {
+    ASSERT_TRUE(h.until_game_scene());
+    h.seconds(1.0);
+  }
+  void tap(const std::string& name, double then = 0.7) {
+    ASSERT_TRUE(h.tap(name)) << name;
+    h.seconds(then);
+  }
+  void kill_hero() {
+    New_Player_Controller::instance->InitializeSkills(10, 0, 100, 0);
+    New_Player_Controller::instance->DañoPlayer(20, false);
+  }
+  // The level in play won at par, and the whole sequence played out.
+  void win() {
+    GameController& gc = *GameController::instance;
+    auto L = size_t(gc.level);
+    gc.PointsForNextLevel[L] = 1;
+    gc.ActivateBoss[L] = false;
+    gc.ActivateMiniBoss[L] = false;
+    Avances_data::instance->GETRATEGAME[L] = false;
+    gc.ResetShoots();
+    gc.ActualizarKills(1, false);
+    h.seconds(6.0);
+  }
+};
+
+TEST_F(Screens, TitleMapAndPopup) {
+  check_screen(h, "title");
+  tap("LevelController.Button_ChooseLevels");
+  check_screen(h, "level map");
+  tap("LevelController.ActivateLevelElegidoScreen:1", 0.5);
+  check_screen(h, "popup");
+}
+
+TEST_F(Screens, ShopOnEveryTab) {
+  tap("Botones.RULETABUTTON", 1.2);
+  check_screen(h, "shop roulette");
+  using Tab = void (Botones::*)();
+  for (auto [tab, name] : std::vector<std::pair<Tab, const char*>>{{&Botones::ShopRopa, "shop hats"},
+                                                                   {&Botones::ShopArma, "shop weapons"},
+                                                                   {&Botones::ShopSkills, "shop skills"},
+                                                                   {&Botones::ShopTraje, "shop suits"}}) {
+    (Botones::instance->*tab)();
+    h.seconds(0.3);
+    check_screen(h, name);
+  }
+}
+
+TEST_F(Screens, OptionsAndInformation) {
+  tap("Botones.ActivateOptionScreen", 0.5);
+  check_screen(h, "options");
+  tap("Botones.DesactivateOptionScreen", 0.5);
+  tap("Botones.Information", 0.5);
+  check_screen(h, "information");
+}
+
+TEST_F(Screens, BattlePauseAndContinue) {
+  h.start_battle(3);
+  h.seconds(1.0);
+  check_screen(h, "battle");
+  tap("Botones.PausedGame", 0.3);
+  check_screen(h, "pause");
+  tap("Botones.Despausar", 0.3);
+  kill_hero();
+  h.seconds(4.0);
+  check_screen(h, "continue");
+}
+
+TEST_F(Screens, VictoryAndVictoryAfterTheLastLevel) {
+  h.start_battle(3);
+  win();
+  check_screen(h, "victory");
+  tap("Botones.ENDGAMEPARTIDA", 1.0);
+  h.start_battle(160);
+  lc_data::instance->maxLevel = 160;
+  win();
+  check_screen(h, "victory after the last level");
+}
+
+}  // namespace
