@@ -303,8 +303,8 @@ void build_hud(Scene& s, GameController& gc, New_Player_Controller& npc, GENERAL
   ui::image(s, "CoinIcon", right, "ui.icon.coin", {0, 0.5f}, {32, 22}, {44, 44});
   gc.Coins_init = &hud_text(s, "Coins_init", right, "0", 26, {0, 0.5f}, {150, 22}, {170, 34});
   ui::image(s, "ShotsIcon", right, "ui.icon.shots", {0, 0.5f}, {32, -24}, {38, 38});
-  gc.demo_kills = &hud_text(s, "demo_kills", right, "shoots = 0", 20, {0, 0.5f}, {130, -24}, {140, 30});
-  core::UiText& par = hud_text(s, "ShotsPar", right, "PAR 0", 18, {0, 0.5f}, {228, -24}, {84, 28}, core::Align::End);
+  gc.demo_kills = &hud_text(s, "demo_kills", right, "shoots = 0", 20, {0, 0.5f}, {123, -24}, {130, 30});
+  core::UiText& par = hud_text(s, "ShotsPar", right, "PAR 0", 18, {0, 0.5f}, {230, -24}, {80, 28}, core::Align::End);
   par.color = core::Color(255, 226, 120);
   par.game_object().add_component<LiveText>().source = [] {
     GameController& g = *GameController::instance;

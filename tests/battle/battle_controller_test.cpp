@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "battle/GameController.h"
 #include "hero/New_Player_Controller.h"
@@ -124,6 +126,42 @@ TEST_F(Controller, ALongHeadShotStreakKeepsTheBannerWithinOnePunch) {
   gc->HeatShootCount(false);
   h.seconds(1.0);
   EXPECT_FLOAT_EQ(banner.local_scale().x, rest);
+}
+
+TEST_F(Controller, TheHudNamesWhatItsNumbersAre) {
+  auto text = [&](const char* name) { return h.scene().find_any(name)->get_component<core::UiText>(); };
+  auto rect = [&](const char* name) { return h.scene().find_any(name)->get_component<core::UiRect>()->canvas_rect(); };
+  auto same_row_after = [&](const char* left, const char* right) {
+    core::Rect a = rect(left), b = rect(right);
+    return std::fabs(a.center().y - b.center().y) < 1.0f && a.x + a.w <= b.x + 0.5f;
+  };
+  for (const char* n : {"ShotsPar", "EnemyCaption", "HeadCaption"}) ASSERT_NE(h.scene().find_any(n), nullptr) << n;
+  h.seconds(1.0);  // the bars have slid in
+  // The par of the level beside the shot counter, which keeps its own text.
+  EXPECT_EQ(gc->demo_kills->text, "shoots = 0");
+  EXPECT_EQ(text("ShotsPar")->text, "PAR " + std::to_string(gc->disparos[4]));
+  EXPECT_TRUE(same_row_after("demo_kills", "ShotsPar"));
+  // The enemies' numbers under a caption, each after the icon the hero's own number has.
+  EXPECT_EQ(text("EnemyCaption")->text, "ENEMY");
+  EXPECT_TRUE(same_row_after("EnemyCaption", "EnemyLifeIcon"));
+  EXPECT_TRUE(same_row_after("EnemyLifeIcon", "txt_enemy_life"));
+  EXPECT_TRUE(same_row_after("txt_enemy_life", "EnemyMagicIcon"));
+  EXPECT_TRUE(same_row_after("EnemyMagicIcon", "txt_enemy_magia"));
+  auto sprite = [&](const char* name) { return h.scene().find_any(name)->get_component<core::UiImage>()->sprite; };
+  EXPECT_EQ(sprite("EnemyLifeIcon"), sprite("LifeIcon"));
+  EXPECT_EQ(sprite("EnemyMagicIcon"), sprite("MagicIcon"));
+  // The streak banner carries its name, which fades out with it.
+  core::GameObject& banner = gc->Head->game_object();
+  gc->HeatShootCount(true);
+  h.frames(1);
+  EXPECT_EQ(gc->Head->text, "x1");
+  core::UiText* name = text("HeadCaption");
+  EXPECT_EQ(name->text, "HEAD SHOT");
+  EXPECT_LT(rect("HeadCaption").center().y, banner.get_component<core::UiRect>()->canvas_rect().center().y);
+  EXPECT_GT(core::ui_alpha(name->game_object()), 0.99f);
+  h.seconds(1.4);
+  EXPECT_LT(core::ui_alpha(banner), 0.01f);
+  EXPECT_LT(core::ui_alpha(name->game_object()), 0.01f);
 }
 
 TEST_F(Controller, AHeadHitCanKillTheHero) {

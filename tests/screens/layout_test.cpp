@@ -125,6 +125,13 @@ TEST_F(Screens, TitleMapAndPopup) {
   check_screen(h, "title");
   tap("LevelController.Button_ChooseLevels");
   check_screen(h, "level map");
+  // The open map covers each of the title's buttons whole or leaves it whole: none peeks out
+  // from under its edge.
+  core::Rect map = h.scene().find_any("screen_chosse")->get_component<core::UiRect>()->canvas_rect();
+  for (auto& b : tools::touchable_buttons(h.engine())) {
+    if (!descends(h.scene().find_any(b.name), h.scene().find_any("INICIOBUTTON"))) continue;
+    EXPECT_TRUE(inside(b.rect, map) || !shrunk(b.rect, 1).overlaps(map)) << b.name << " peeks out beside the map";
+  }
   tap("LevelController.ActivateLevelElegidoScreen:1", 0.5);
   check_screen(h, "popup");
 }
