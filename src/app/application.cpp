@@ -1,6 +1,5 @@
 #include "app/application.h"
 
-#include <SDL.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -22,6 +21,7 @@
 #include "app/platform/sdl_audio.h"
 #include "app/platform/sdl_renderer.h"
 #include "app/platform/sdl_shell.h"
+#include "app/platform/sdl_window.h"
 #include "app/platform/sqlite_store.h"
 #include "core/engine.h"
 #include "core/log.h"
@@ -44,20 +44,8 @@ using tools::report_table;
 using tools::write_plot;
 using tools::parse_script;
 
-bool has_display() {
-  const char* drv = std::getenv("SDL_VIDEODRIVER");
-  if (drv && *drv) return true;
-  const char* d = std::getenv("DISPLAY");
-  const char* w = std::getenv("WAYLAND_DISPLAY");
-  return (d && *d) || (w && *w);
-}
-
 std::string default_save_path() {
-  std::string dir;
-  if (char* p = SDL_GetPrefPath("quorbill", "torvanelquix")) {
-    dir = p;
-    SDL_free(p);
-  }
+  std::string dir = platform::user_data_dir("quorbill", "torvanelquix");
   return dir.empty() ? std::string("torvanelquix.db") : dir + "progress.db";
 }
 
@@ -84,19 +72,6 @@ bool key_allowed(const Options& o, int key) {
   return true;
 }
 
-int sdl_key(SDL_Keycode k) {
-  switch (k) {
-    case SDLK_LEFT: return int(core::Key::Left);
-    case SDLK_RIGHT: return int(core::Key::Right);
-    case SDLK_ESCAPE: return int(core::Key::Escape);
-    case SDLK_SPACE: return int(core::Key::Space);
-    default: break;
-  }
-  if (k >= 'a' && k <= 'z') return int(k);
-  if (k >= '0' && k <= '9') return int(k);
-  return 0;
-}
-
 class GameApp {
  public:
   explicit GameApp(Options o) : opt_(std::move(o)) {}
@@ -114,7 +89,7 @@ class GameApp {
   GameContext ctx_;
   std::unique_ptr<platform::SqliteStore> store_;
   std::unique_ptr<core::Renderer> renderer_;
-  SDL_Window* window_ = nullptr;
+  std::unique_ptr<platform::GameWindow> window_;
   std::unique_ptr<platform::LocalAdService> ads_;
   std::unique_ptr<core::Shell> shell_;
   std::unique_ptr<core::Engine> engine_;
@@ -135,7 +110,7 @@ GameApp::~GameApp() {
     }
   }
   renderer_.reset();
-  if (window_) SDL_DestroyWindow(window_);
+  window_.reset();
 }
 
 bool GameApp::open_platform() {
@@ -148,13 +123,13 @@ bool GameApp::open_platform() {
     renderer_ = std::make_unique<platform::HeadlessRenderer>(shared.sprites);
     shell_ = std::make_unique<platform::RecordingShell>();
   } else {
-    if (!has_display() || !platform::init_video(false)) {
+    if (!platform::display_available() || !platform::init_video(false)) {
       std::fprintf(stderr, "torvanelquix: no display here; run it headless instead: torvanelquix --headless --script FILE\n");
       return false;
     }
-    window_ = platform::create_game_window(opt_.fullscreen);
+    window_ = platform::GameWindow::open(opt_.fullscreen);
     if (!window_) return false;
-    auto r = std::make_unique<platform::SdlRenderer>(window_, shared.sprites);
+    auto r = std::make_unique<platform::SdlRenderer>(window_->handle(), shared.sprites);
     if (!r->ok()) return false;
     renderer_ = std::move(r);
     shell_ = std::make_unique<platform::SdlShell>();
@@ -181,36 +156,26 @@ void GameApp::calm_moment() {
 }
 
 void GameApp::pump_events(bool take_input) {
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_QUIT: quit_ = true; break;
-      case SDL_APP_WILLENTERBACKGROUND:
-      case SDL_APP_DIDENTERBACKGROUND: calm_moment(); break;
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) calm_moment();
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-      case SDL_MOUSEMOTION: {
+  using Kind = platform::WindowEvent::Kind;
+  platform::WindowEvent e;
+  while (platform::poll_window_event(e)) {
+    switch (e.kind) {
+      case Kind::Quit: quit_ = true; break;
+      case Kind::Calm: calm_moment(); break;
+      case Kind::PointerDown:
+      case Kind::PointerUp:
+      case Kind::PointerMove: {
         if (!take_input) break;
-        float wx = e.type == SDL_MOUSEMOTION ? float(e.motion.x) : float(e.button.x);
-        float wy = e.type == SDL_MOUSEMOTION ? float(e.motion.y) : float(e.button.y);
-        auto c = renderer_->window_to_canvas(wx, wy);
+        auto c = renderer_->window_to_canvas(e.x, e.y);
         auto& in = engine_->input();
-        if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT && c) in.queue_press(*c);
-        else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) in.queue_release();
-        else if (e.type == SDL_MOUSEMOTION && c) in.queue_move(*c);
+        if (e.kind == Kind::PointerDown && c) in.queue_press(*c);
+        else if (e.kind == Kind::PointerUp) in.queue_release();
+        else if (e.kind == Kind::PointerMove && c) in.queue_move(*c);
         break;
       }
-      case SDL_KEYDOWN:
-      case SDL_KEYUP: {
-        if (!take_input || e.key.repeat) break;
-        int k = sdl_key(e.key.keysym.sym);
-        if (k && key_allowed(opt_, k)) engine_->input().queue_key(k, e.type == SDL_KEYDOWN);
+      case Kind::Key:
+        if (take_input && key_allowed(opt_, e.key)) engine_->input().queue_key(e.key, e.down);
         break;
-      }
-      default: break;
     }
   }
 }
@@ -261,19 +226,15 @@ int GameApp::run() {
     return code;
   }
 
-  uint64_t last = SDL_GetPerformanceCounter();
-  const double freq = double(SDL_GetPerformanceFrequency());
+  platform::WallClock wall;
   while (!quit_ && !shell_->quit_requested()) {
     pump_events(true);
-    uint64_t now = SDL_GetPerformanceCounter();
-    int64_t ns = int64_t(double(now - last) / freq * 1e9);
-    last = now;
-    frame(ns);
+    frame(wall.lap_ns());
     // Vsync paces the loop; without it, sleep towards the target rate.
     int target = std::max(1, engine_->clock().target_frame_rate);
-    double spent = double(SDL_GetPerformanceCounter() - now) / freq;
+    double spent = wall.since_lap_s();
     double budget = 1.0 / target;
-    if (spent < budget * 0.5) SDL_Delay(Uint32((budget - spent) * 1000.0 * 0.9));
+    if (spent < budget * 0.5) platform::WallClock::sleep_ms(uint32_t((budget - spent) * 1000.0 * 0.9));
   }
   return 0;
 }
