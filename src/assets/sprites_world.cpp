@@ -108,11 +108,10 @@ void draw_sky(Canvas& c, int k, Random& rng) {
 
 // ------------------------------------------------------------------ far layers
 
-void tree_blob(Canvas& c, Vec2 base, float h, Color col, Random& rng, float ow) {
+void tree_blob(Canvas& c, Vec2 base, float h, Color col, float ow) {
   Shape trunk = rect(R(base.x - h * 0.06f, base.y - h * 0.5f, h * 0.12f, h * 0.5f), h * 0.04f);
   Shape crown = circle(base + V(0, -h * 0.65f), h * 0.32f) | circle(base + V(-h * 0.2f, -h * 0.5f), h * 0.22f) |
                 circle(base + V(h * 0.2f, -h * 0.52f), h * 0.24f);
-  (void)rng;
   c.toon(trunk, darken(col, 0.45f), Toon{.outline = ow, .shade = 0, .highlight = 0});
   c.toon(crown, col, Toon{.outline = ow, .shade = h * 0.08f, .highlight = h * 0.06f});
 }
@@ -143,13 +142,13 @@ void draw_far(Canvas& c, int k, Random& rng) {
       c.toon(back, haze, thin);
       if (k == 4)
         for (int i = 0; i < 16; ++i) tree_blob(c, V(rng.range(0.0f, W), H * 0.62f + rng.range(-10.0f, 10.0f)), rng.range(70.0f, 110.0f),
-                                               mix(i % 2 ? s.accent : s.accent2, s.far, 0.3f), rng, 2.5f);
+                                               mix(i % 2 ? s.accent : s.accent2, s.far, 0.3f), 2.5f);
       Shape front = below_curve(0, dx, wave(rng, N, dx, H * 0.7f, 20, 0.018f), H + 10);
       c.toon(front, s.far, thin);
       for (int i = 0; i < (k == 1 ? 10 : 12); ++i) {
         Vec2 p{rng.range(0.0f, W), H * 0.8f + rng.range(0.0f, 20.0f)};
         Color col = k == 1 ? darken(s.far, 0.1f) : (i % 3 == 0 ? s.accent2 : s.accent);
-        tree_blob(c, p, rng.range(50.0f, 80.0f), col, rng, 2.5f);
+        tree_blob(c, p, rng.range(50.0f, 80.0f), col, 2.5f);
       }
       break;
     }

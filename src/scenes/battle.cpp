@@ -85,7 +85,6 @@ void register_battle_templates(core::Engine& engine) {
   register_grid_templates(engine);
   register_save_templates(engine);
   register_menus_templates(engine);
-  register_levelmap_templates(engine);
   register_victory_templates(engine);
   for (int i = 0; i < kWeapons; ++i) {
     engine.register_template(shot_name(i), [i](GameObject& o) {
@@ -360,7 +359,6 @@ void build_battle(Scene& s, GameContext& ctx) {
   build_levelmap(s, ctx);
   build_victory(s, ctx);
   build_save(s, ctx);  // after every record's owner exists
-  (void)hero;
 }
 
 void start_level(Scene&, int level) { LevelLauncher::PlayLevel(level); }

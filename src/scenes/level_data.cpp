@@ -175,7 +175,6 @@ void read_entry(const At& at, const json& e, LevelTable& table) {
     if (!classes.count(key)) at.fail(key, "unknown class");
     if (!value.is_object()) at.fail(key, "must be an object of the class's fields");
     for (const auto& [name, unused] : value.items()) {
-      (void)unused;
       if (!known.count(key + "." + name)) at.fail(key + "." + name, "unknown field");
     }
   }

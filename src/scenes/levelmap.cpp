@@ -126,8 +126,7 @@ void season_page(Scene& s, GameObject& panel, int k, MapParts& parts) {
   GameObject& page = ui::rect(s, "Season." + std::to_string(k), panel, {0.5f, 0.5f}, {0, 0}, kPanelSize);
   GameObject& frame = ui::image(s, "PageFrame", page, "ui.panel.inset", {0.5f, 0.5f}, {0, 0}, {568, 380});
   image_of(frame).color = look.accent;
-  GameObject& sky = ui::image(s, "PageSky", frame, "bg." + std::to_string(k) + ".sky", {0.5f, 0.5f}, {0, 0}, {552, 364});
-  (void)sky;
+  ui::image(s, "PageSky", frame, "bg." + std::to_string(k) + ".sky", {0.5f, 0.5f}, {0, 0}, {552, 364});
   for (int i = 0; i < kLevelsPerSeason; ++i) {
     int level = kLevelsPerSeason * (k - 1) + i + 1;
     int row = i / 5, col = i % 5;
@@ -203,8 +202,6 @@ void link_background(Scene& s, GameContext& ctx) {
 }
 
 }  // namespace
-
-void register_levelmap_templates(core::Engine&) {}
 
 void build_levelmap(Scene& s, GameContext& ctx) {
   link_background(s, ctx);

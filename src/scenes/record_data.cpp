@@ -87,7 +87,6 @@ class StartReader {
   // Fields in the file that the class does not list.
   void finish() const {
     for (const auto& [key, unused] : entry_.items()) {
-      (void)unused;
       if (!seen_.count(key)) at_.fail(key, not_here_.count(key) ? "is not set here" : "unknown field");
     }
   }
@@ -211,7 +210,6 @@ void read_record_starts(std::string_view text, const RecordOwners& o) {
   static const std::set<std::string, std::less<>> classes = {"lc_data", "shop_data", "Skills_set_info",
                                                              "SkillActiveInScene", "MisionController"};
   for (const auto& [key, unused] : root.items()) {
-    (void)unused;
     if (!classes.count(key)) At{key}.fail("(entry)", "unknown class");
   }
   // The season fields are set at creation, the per-level arrays come from levels.json.

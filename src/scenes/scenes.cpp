@@ -1,13 +1,10 @@
 #include "scenes/scenes.h"
 
-#include <cmath>
-
 #include "scenes/assets_cache.h"
 #include "scenes/battle.h"
 #include "scenes/ui_kit.h"
 #include "core/camera.h"
 #include "core/renderable.h"
-#include "core/tween.h"
 #include "levelmap/LevelLoader.h"
 #include "levelmap/textsxD.h"
 #include "screens/LevelLauncher.h"
@@ -21,8 +18,6 @@ using core::Vec2;
 namespace {
 
 using layout::kGroundY;
-using layout::kTowerX;
-constexpr float kTowerTopY = layout::kTowerFloorY;
 
 GameObject& world_sprite(Scene& s, const std::string& name, std::string_view sprite, Vec2 pos, int layer, int order = 0,
                          GameObject* parent = nullptr) {
@@ -84,8 +79,6 @@ void build_loading_scene(Scene& s) {
 
 void build_title(Scene& s, GameContext& ctx) {
   // The title's menu is built with the other menus; the hero already stands on the tower.
-  (void)ctx;
-
   if (ctx.start_level) s.create("LevelLauncher").add_component<LevelLauncher>().level = *ctx.start_level;
 }
 

@@ -193,9 +193,7 @@ TEST(Ui, TopmostTouchTargetWinsAndEventsGoToTheButton) {
   auto& button = f.rect("button", nullptr, {0.5f, 0.5f}, {0, 0}, {100, 100});
   button.add_component<UiButton>();
   auto& label = f.rect("label", &button, {0.5f, 0.5f}, {0, 0}, {80, 40});
-  auto& glass = f.rect("glass", nullptr, {0.5f, 0.5f}, {200, 0}, {100, 100}, false);
-  (void)under;
-  (void)glass;
+  f.rect("glass", nullptr, {0.5f, 0.5f}, {200, 0}, {100, 100}, false);
   EXPECT_EQ(ui_hit(f.scene(), {640, 360}), &label);
   EXPECT_EQ(ui_event_target(&label), &button);
   EXPECT_EQ(ui_hit(f.scene(), {780, 360}), &under);  // glass is not a touch target

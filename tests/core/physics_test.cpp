@@ -457,8 +457,7 @@ TEST_F(PhysicsTest, EnterHookDestroyingAnotherVisitorDropsItsContact) {
     GameObject& spawned = self.scene().create("spawned");
     auto& rb = spawned.add_component<Rigidbody>();
     rb.set_gravity_scale(0);
-    auto& c = spawned.add_component<CircleCollider>(5.0f);
-    (void)c;
+    spawned.add_component<CircleCollider>(5.0f);
     spawned.add_component<Probe>(&log_);
   };
   // "second" was overlapping too, but was destroyed before its turn: no enter, and so no exit.
@@ -563,7 +562,6 @@ TEST_F(PhysicsTest, QueryPointListsTopmostFirstAndSkipsOffColliders) {
   GameObject& front = scene().create("front");
   front.set_position({50, 0});
   box(front, {40, 40}, false);
-  (void)off;
 
   auto names = [&](Vec2 p) {
     std::vector<std::string> out;

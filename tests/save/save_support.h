@@ -56,10 +56,7 @@ inline nlohmann::ordered_json parsed(platform::SqliteStore& s, const std::string
 
 inline std::vector<std::string> member_names(const nlohmann::ordered_json& o) {
   std::vector<std::string> n;
-  for (auto& [k, v] : o.items()) {
-    (void)v;
-    n.push_back(k);
-  }
+  for (auto& [k, v] : o.items()) n.push_back(k);
   return n;
 }
 

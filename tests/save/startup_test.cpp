@@ -26,10 +26,7 @@ struct StartUp : ::testing::Test {
 
 std::vector<std::string> store_keys(platform::SqliteStore& s) {
   std::vector<std::string> k;
-  for (auto& [key, v] : s.all()) {
-    (void)v;
-    k.push_back(key);
-  }
+  for (auto& [key, v] : s.all()) k.push_back(key);
   return k;
 }
 
