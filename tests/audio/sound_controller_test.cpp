@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -422,37 +423,43 @@ TEST_F(SoundControllerTest, ControllerAndItsChangeSurviveALoadOfTheGameScene) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(sc->au_music[size_t(i)]->playing(), i == 5) << i;
 }
 
-// The wiring looks clips up by name: every one must exist among the synthesiser's clips.
-TEST(SoundControllerWiring, FindsEveryClipOfTheSynthesiser) {
+// What a player hears with the synthesiser's clips: every effect name sounds a clip of its own
+// (no two names share one, so each can be told apart), a real effect, never music or silence;
+// the random ones vary; every music track is a loop of its own.
+TEST(SoundControllerWiring, EveryEffectSoundsASynthesisedClipOfItsOwn) {
   testing_support::EngineFixture fx;
   assets::build_all_clips(fx.clips);
   fx.scene().create("GameController").add_component<GameController>();
   scenes::build_avances(fx.scene());
   scenes::build_sound_controller(fx.scene());
   SOUND_CONTROLLER& sc = *SOUND_CONTROLLER::instance;
-  const std::pair<const char*, core::ClipId> singles[] = {
-      {"spin", sc.spin}, {"latido", sc.latido}, {"victory", sc.victory}, {"prize_1", sc.prize_1},
-      {"prize_2", sc.prize_2}, {"prize_3", sc.prize_3}, {"lose", sc.lose}, {"lose_init", sc.lose_init},
-      {"activatebutton", sc.activatebutton}, {"desactivatebutton", sc.desactivatebutton},
-      {"errorskill", sc.errorskill}, {"selectlevel", sc.selectlevel}, {"button_level", sc.button_level},
-      {"open_level", sc.open_level}, {"shot", sc.shot}, {"open_shop", sc.open_shop}, {"click", sc.click},
-      {"back", sc.back}, {"coin_point", sc.coin_point}, {"revive", sc.revive}, {"DANGER", sc.DANGER},
-      {"attack", sc.attack}, {"ganandos", sc.ganandos}, {"NewEnemyExp", sc.NewEnemyExp}, {"notify", sc.notify},
-      {"OpenMision", sc.OpenMision}, {"selectitem", sc.selectitem}, {"selectinvent", sc.selectinvent},
-      {"headshoot", sc.headshoot}, {"recive_gift", sc.recive_gift}};
-  for (auto& [name, id] : singles) {
-    ASSERT_NE(id, core::kNoClip) << name;
-    EXPECT_EQ(fx.clips.get(id).name, name);
+  core::AudioSystem& audio = fx.engine->audio();
+  std::map<std::string, std::string> heard_from;  // clip -> the effect that played it
+  for (const EffectRow& row : effect_table()) {
+    SCOPED_TRACE(row.name);
+    audio.clear_recorded();
+    for (int i = 0; i < 40; ++i) sc.ActivateSonido(row.name, 1.0f);
+    ASSERT_EQ(audio.recorded().size(), 40u);
+    std::set<std::string> clips;
+    for (const core::PlayRecord& r : audio.recorded()) clips.insert(r.name);
+    for (const std::string& name : clips) {
+      const core::ClipId id = fx.clips.find(name);
+      ASSERT_NE(id, core::kNoClip) << name;
+      const core::Clip& c = fx.clips.get(id);
+      EXPECT_FALSE(c.music) << name;
+      EXPECT_TRUE(std::any_of(c.samples.begin(), c.samples.end(), [](int16_t v) { return v != 0; })) << name;
+      auto [first, fresh] = heard_from.emplace(name, row.name);
+      EXPECT_TRUE(fresh) << name << " is heard from " << first->second << " too";
+    }
+    EXPECT_EQ(clips.size() > 1, row.clips.size() > 1);
   }
-  EXPECT_EQ(sc.explosion.size(), 3u);
-  EXPECT_EQ(sc.death_sound.size(), 3u);
-  EXPECT_EQ(sc.coinsWins.size(), 2u);
-  for (auto* list : {&sc.explosion, &sc.death_sound, &sc.coinsWins})
-    for (core::ClipId id : *list) EXPECT_NE(id, core::kNoClip);
+  std::set<std::string> tracks;
   for (core::AudioChannel* t : sc.au_music) {
     ASSERT_NE(t->clip, core::kNoClip) << t->name();
     EXPECT_TRUE(fx.clips.get(t->clip).music) << t->name();
+    tracks.insert(fx.clips.get(t->clip).name);
   }
+  EXPECT_EQ(tracks.size(), sc.au_music.size());
 }
 
 // ---- Small effect components ----------------------------------------------------------------

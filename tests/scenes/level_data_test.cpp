@@ -12,8 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/GENERAL_TEXT.h"
 #include "battle/GameController.h"
-#include "core/engine_fixture.h"
+#include "support/game_harness.h"
 
 namespace {
 
@@ -187,27 +188,40 @@ TEST(ShippedLevels, CoinsStayWithinReachButAreWorthSaving) {
   }
 }
 
-TEST(ShippedLevels, ApplyCopiesTheBattleControllersArrays) {
-  scenes::LevelTable t = scenes::load_levels(kShippedDir);
-  testing_support::EngineFixture f;
-  auto& gc = f.scene().create("GameController").add_component<GameController>();
-  scenes::apply_levels(t, gc);
-  const auto& src = t.game_controller;
-  EXPECT_EQ(gc.Cost_Revive, src.Cost_Revive);
-  EXPECT_EQ(gc.GiftCoinsPassLevel, src.GiftCoinsPassLevel);
-  EXPECT_EQ(gc.LifeEnemyForNextLevel, src.LifeEnemyForNextLevel);
-  EXPECT_EQ(gc.EnemyMagiaForNextLevel, src.EnemyMagiaForNextLevel);
-  EXPECT_EQ(gc.PointsForNextLevel, src.PointsForNextLevel);
-  EXPECT_EQ(gc.LifeBossForLevels, src.LifeBossForLevels);
-  EXPECT_EQ(gc.Bosses, src.Bosses);
-  EXPECT_EQ(gc.ActivateBoss, src.ActivateBoss);
-  EXPECT_EQ(gc.ActivateMiniBoss, src.ActivateMiniBoss);
-  EXPECT_EQ(gc.MiniBosses, src.MiniBosses);
-  EXPECT_EQ(gc.GetLevelBonnus, src.GetLevelBonnus);
-  EXPECT_EQ(gc.Victory, src.Victory);
-  EXPECT_EQ(gc.disparos, src.disparos);
-  EXPECT_EQ(gc.coin_ads, src.coin_ads);
-  EXPECT_EQ(gc.PointsForNextLevel.size(), size_t(scenes::kLevelEntries));
+// A level started the way the player starts it plays by its own row of the shipped file: the
+// enemies' strength, the revive price, the kills that fill the bar, the par that grades the
+// shots, the win's payout and the advert bonus.
+TEST(ShippedLevels, EachLevelPlaysByItsOwnRow) {
+  const scenes::LevelTable t = scenes::load_levels(kShippedDir);
+  const auto& row = t.game_controller;
+  for (int level : {2, 37}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    const auto L = size_t(level);
+    testing_support::GameHarness h;
+    h.start_battle(level);
+    GameController& gc = *GameController::instance;
+    EXPECT_EQ(GENERAL_TEXT::instance->txt_enemy_life->text, std::to_string(row.LifeEnemyForNextLevel[L]) + "/500");
+    EXPECT_EQ(GENERAL_TEXT::instance->txt_enemy_magia->text, std::to_string(row.EnemyMagiaForNextLevel[L]) + "/500");
+    EXPECT_EQ(gc.cost_revieme->text, std::to_string(row.Cost_Revive[L]));
+
+    // Shots right at par grade excellent; the last kill the bar needs, and only it, wins.
+    for (int i = 0; i < row.disparos[L]; ++i) gc.agreeShoot();
+    const int coins = gc.Coins;
+    for (int i = 1; i < row.PointsForNextLevel[L]; ++i) gc.ActualizarKills(1, false);
+    EXPECT_FALSE(gc.BOSSDEATH_ENDGAME);
+    gc.ActualizarKills(1, false);
+    EXPECT_TRUE(gc.BOSSDEATH_ENDGAME);
+    h.seconds(6.0);
+    EXPECT_EQ(gc.Estado_Win->text, "Exelent");
+    EXPECT_EQ(gc.Coins - coins, 6 * row.GiftCoinsPassLevel[L]);  // a first win with three stars
+    std::string bonus = "+";  // in two steps: g++ 12 warns falsely on literal + string
+    bonus += std::to_string(row.coin_ads[L]);
+    EXPECT_EQ(gc.coins_ads_txt->text, bonus);
+  }
+  // The two levels differ in every value checked, so a value read from the wrong row shows.
+  for (const auto* column : {&row.LifeEnemyForNextLevel, &row.EnemyMagiaForNextLevel, &row.Cost_Revive,
+                             &row.disparos, &row.PointsForNextLevel, &row.GiftCoinsPassLevel, &row.coin_ads})
+    EXPECT_NE((*column)[2], (*column)[37]);
 }
 
 struct BadCase {
