@@ -1,7 +1,6 @@
 #include "scenes/enemies.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 

@@ -1,15 +1,14 @@
 #include "scenes/victory.h"
 
-#include <cmath>
 #include <string>
 
 #include "scenes/ui_kit.h"
 #include "battle/CoinCounter.h"
 #include "battle/GameController.h"
 #include "core/tween.h"
+#include "core/ui.h"
 #include "effects/CoinBurstFx.h"
 #include "effects/StarBurst.h"
-#include "core/ui.h"
 #include "levelmap/lc_data.h"
 #include "rewards/Ads.h"
 #include "rewards/ads_basic.h"
