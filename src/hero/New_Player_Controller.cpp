@@ -41,6 +41,9 @@ void New_Player_Controller::update() {
   core::Camera* cam = scene().main_camera();
   core::Vec2 world = cam ? cam->screen_to_world(in.pointer_screen()) : core::Vec2{};
   if (in.pointer_down()) {
+    // The pull belongs to this press: a press released in its own frame (a quick click) is
+    // never held, so it must not inherit the length of the last aim and fire.
+    distance = 0;
     real_magia = engine().random().range(t_magia / 2, t_magia);
     if (pos_init) pos_init->set_active(false);
     if (pos_actual) pos_actual->set_active(false);

@@ -67,7 +67,7 @@ ScriptParse parse_script(const std::string& source) {
     if (c.op == "wait") {
       if (!args(1)) break;
       if (!to_double(w[1], c.number) || c.number < 0) bad("wait takes seconds from 0, not '" + w[1] + "'");
-    } else if (c.op == "press" || c.op == "move") {
+    } else if (c.op == "press" || c.op == "move" || c.op == "click") {
       if (!args(2)) break;
       double x, y;
       if (!to_double(w[1], x) || !to_double(w[2], y)) bad(c.op + " takes two numbers X Y");
@@ -137,6 +137,11 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
       engine_.input().queue_move(c.point);
       frames(1);
     } else if (c.op == "release") {
+      engine_.input().queue_release();
+      frames(1);
+    } else if (c.op == "click") {
+      // Both edges in one frame, as a quick click in a window arrives.
+      engine_.input().queue_press(c.point);
       engine_.input().queue_release();
       frames(1);
     } else if (c.op == "tap") {

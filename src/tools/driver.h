@@ -10,7 +10,7 @@ namespace tools {
 
 struct ScriptCommand {
   int line = 0;
-  std::string op;  // wait press move release tap key dump screenshot quit
+  std::string op;  // wait press move release click tap key dump screenshot quit
   double number = 0;
   core::Vec2 point{};
   std::string text;  // tap name, key, or path

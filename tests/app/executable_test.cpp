@@ -108,8 +108,23 @@ TEST(Executable, CommandLine) {
   }
   RunResult help = run("--help");
   for (const char* flag : {"--headless", "--seed", "--save", "--level", "--script", "--ads", "--debug-keys",
-                           "--fullscreen", "--mute", "--version"})
+                           "--fullscreen", "--mute", "--version", "click X Y"})
     EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
+}
+
+// `click` delivers the press and the release in one frame: a quick click in a window. On the field
+// after an aimed shot it fires nothing; on the pause button it pauses.
+TEST(Executable, ClickPressesAndReleasesInOneFrame) {
+  TempDir d;
+  std::string dump = d.file("dump.json");
+  std::string script = d.file("s.txt", "wait 2\npress 700 420\nmove 560 520\nrelease\nwait 0.5\nclick 900 250\n"
+                                       "wait 0.5\nclick 1224 77\ndump " + dump + "\n");
+  RunResult r = run("--headless --level 1 --script " + script);
+  ASSERT_EQ(r.code, 0) << r.out;
+  auto j = read_json(dump);
+  EXPECT_EQ(j["frame"], 120 + 3 + 30 + 1 + 30 + 1);
+  EXPECT_EQ(j["live"]["GameController"]["shoots_x_play"], 1);
+  EXPECT_EQ(j["time_scale"], 0.0);
 }
 
 TEST(Executable, LevelFlagStartsThatLevel) {
@@ -139,6 +154,7 @@ TEST(Executable, ScriptErrorsNameTheirLine) {
       {"wait 1\njump 3\n", "script line 2: unknown command 'jump'"},
       {"# comment\n\nwait\n", "script line 3: 'wait' takes 1 argument"},
       {"press 1\n", "script line 1: 'press' takes 2 arguments"},
+      {"click 5 x\n", "script line 1: click takes two numbers X Y"},
       {"wait 4\ntap Nothing.Here\n", "script line 2: no active, touchable button named 'Nothing.Here'"},
       {"key F13\n", "script line 1: unknown key 'F13'"},
   };

@@ -3,6 +3,7 @@
 #include "battle/GameController.h"
 #include "hero/New_Player_Controller.h"
 #include "hero/ShootPlayer.h"
+#include "screens/Botones.h"
 #include "support/game_harness.h"
 
 using core::Vec2;
@@ -45,6 +46,35 @@ TEST_F(Battle, ADragOfFiftyUnitsFiresNothingAndJustBeyondFires) {
   EXPECT_GT(hero->distance, 50.0f);
   EXPECT_EQ(gc->shoots_x_play, 1);
   EXPECT_EQ(shots_in_flight(), 1);
+}
+
+// A press released in the frame it went down is a press of zero length: it never fires, however
+// long the last aim's pull was. A click on the pause panel's RESUME reaches the hero too, since the
+// battle reads the raw pointer; a pause that came without a touch (the window lost the focus)
+// leaves the hero free to aim.
+TEST_F(Battle, AQuickClickNeverFiresAfterAnAimedShot) {
+  struct Case {
+    const char* what;
+    bool resume;  // click RESUME on the pause panel rather than the battle field
+  } cases[] = {{"on the field", false}, {"on RESUME", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    drag({700, 400}, {-200, -60});
+    int fired = gc->shoots_x_play;
+    ASSERT_GE(fired, 1);
+    h.seconds(0.4);  // the firing animation is over: the hero may aim again
+    if (c.resume) Botones::instance->PausedGame();
+    int flying = shots_in_flight();
+    if (c.resume) {
+      ASSERT_TRUE(h.click_on("Botones.Despausar"));
+      EXPECT_FALSE(Botones::instance->pause);
+    } else {
+      h.click({900, 250});
+    }
+    EXPECT_EQ(shots_in_flight(), flying);
+    h.seconds(0.4);
+    EXPECT_EQ(gc->shoots_x_play, fired);
+  }
 }
 
 TEST_F(Battle, ArmAndBodyFollowThePullWithinTheirClamps) {

@@ -55,20 +55,26 @@ int GameHarness::count_played(const std::string& clip) {
   return n;
 }
 
-bool GameHarness::has_button(const std::string& name) {
+bool GameHarness::has_button(const std::string& name) { return button_centre(name).has_value(); }
+
+std::optional<core::Vec2> GameHarness::button_centre(const std::string& name) {
   for (auto& b : tools::touchable_buttons(*engine_))
-    if (b.name == name) return true;
-  return false;
+    if (b.name == name) return b.rect.center();
+  return std::nullopt;
 }
 
 bool GameHarness::tap(const std::string& button) {
-  for (auto& b : tools::touchable_buttons(*engine_)) {
-    if (b.name != button) continue;
-    press(b.rect.center());
-    release();
-    return true;
-  }
-  return false;
+  auto at = button_centre(button);
+  if (!at) return false;
+  press(*at);
+  release();
+  return true;
+}
+
+bool GameHarness::click_on(const std::string& button) {
+  auto at = button_centre(button);
+  if (at) click(*at);
+  return at.has_value();
 }
 
 void GameHarness::press(core::Vec2 c) {
@@ -80,6 +86,11 @@ void GameHarness::move(core::Vec2 c) {
   frames(1);
 }
 void GameHarness::release() {
+  engine_->input().queue_release();
+  frames(1);
+}
+void GameHarness::click(core::Vec2 c) {
+  engine_->input().queue_press(c);
   engine_->input().queue_release();
   frames(1);
 }

@@ -2,6 +2,7 @@
 // The real game headless in-process: shared assets, a real SQLite store, the local advert service
 // in a fixed mode, a fixed seed, fixed 1/60 s frames and pointer input like a finger's.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "scenes/scenes.h"
@@ -48,8 +49,14 @@ class GameHarness {
   void press(core::Vec2 canvas);
   void move(core::Vec2 canvas);
   void release();
+  // Press and release in one frame, as a quick click in a window arrives.
+  void click(core::Vec2 canvas);
+  // The same at the centre of the button of that name (false if there is none).
+  bool click_on(const std::string& button);
 
  private:
+  std::optional<core::Vec2> button_centre(const std::string& name);
+
   scenes::GameContext ctx_;
   std::unique_ptr<platform::SqliteStore> store_;
   std::unique_ptr<platform::LocalAdService> ads_;
