@@ -11,6 +11,7 @@
 #include "levelmap/lc_data.h"
 #include "rewards/Avances_data.h"
 #include "save/ManagerSave.h"
+#include "screens/ScreenLock.h"
 #include "screens/TUTORIAL_CONTROLLER.h"
 
 LevelController* LevelController::instance = nullptr;
@@ -82,6 +83,7 @@ void LevelController::ActivateLevelElegidoScreen(int level) {
     for (int s = 0; s < 3; ++s) starts_in_level_elegido[size_t(s)]->set_active(s < shown);
 
   Level_elegido->set_active(true);
+  ScreenLock::opening(Level_elegido);
   core::tween::scale(level_elegido_transform->game_object(), 1.0f, 0.25);
 }
 
@@ -94,6 +96,7 @@ void LevelController::DesactivateLevelElegidoScreen() {
 
 void LevelController::Close_Screen() {
   SOUND_CONTROLLER::instance->ActivateSonido("back", 1.0f);
+  ScreenLock::closing(Level_elegido);  // the popup goes with the map
   core::tween::anchor_pos_x(screen_chosse->game_object(), kMapOutX, 0.5);
   invoke("Desactivame", 0.5, [this] { Desactivame(); });
 }

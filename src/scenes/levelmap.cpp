@@ -14,6 +14,7 @@
 #include "levelmap/Starts_in_ButtonLevels.h"
 #include "levelmap/lc_data.h"
 #include "screens/Botones.h"
+#include "screens/ScreenLock.h"
 
 namespace scenes {
 
@@ -148,6 +149,7 @@ void season_page(Scene& s, GameObject& panel, int k, MapParts& parts) {
 
 void build_popup(Scene& s, GameObject& screen, MapParts& parts) {
   GameObject& popup = stretched(s, "Level_elegido", screen);
+  popup.add_component<ScreenLock>();
   veil(s, "PopupDim", popup, 120);
   // Centred over the map's panel when it is in.
   GameObject& p = ui::panel(s, "level_elegido_transform", popup, {1, 0.5f},

@@ -20,6 +20,7 @@
 #include "screens/Continue_Pantalla.h"
 #include "screens/Options.h"
 #include "screens/PAUSE_VAR.h"
+#include "screens/ScreenLock.h"
 #include "screens/Time_Scaler.h"
 #include "screens/UIANIMATION.h"
 #include "skills/skills_variables.h"
@@ -208,6 +209,7 @@ void build_pause_and_options(Scene& s, Botones& b) {
   b.psv = &psv;
 
   GameObject& pause_buttons = ui::rect(s, "pause_buttons", panel, {0.5f, 0.5f}, {0, -30}, {500, 300});
+  pause_buttons.add_component<ScreenLock>();  // not the options' buttons, which share the panel
   ui::button(s, "Botones.Despausar", pause_buttons, {0.5f, 0.5f}, {0, 50}, {340, 90}, style("green", "ui.icon.resume", "RESUME"),
              [] { Botones::instance->Despausar(); });
   ui::button(s, "Botones.OptionsEndPause", pause_buttons, {0.5f, 0.5f}, {0, -60}, {340, 90}, style("red", "ui.icon.quit", "QUIT"),
@@ -262,6 +264,7 @@ void build_continue(Scene& s, Botones& b, Continue_Pantalla& cp) {
   GameObject& screen = ui::rect(s, "pantalla_continuar", c, {0.5f, 0.5f}, {0, 0}, {0, 0});
   screen.get_component<core::UiRect>()->stretch();
   cp.pantalla_continuar = &screen;
+  screen.add_component<ScreenLock>();
   GameObject& back = ui::image(s, "Backdrop", screen, "", {0.5f, 0.5f}, {0, 0}, {0, 0}, true);
   back.get_component<core::UiRect>()->stretch();
   image_of(back).color = core::Color(20, 16, 36, 255);

@@ -17,6 +17,7 @@
 #include "screens/AlphaFollow.h"
 #include "screens/Botones.h"
 #include "screens/CanvasSpot.h"
+#include "screens/ScreenLock.h"
 #include "screens/UIANIMATION.h"
 #include "screens/UiShiftWhen.h"
 
@@ -66,6 +67,7 @@ void build_victory_panel(Scene& s, GameController& gc, UIANIMATION& ua, ads_basi
   GameObject& c = ui::canvas(s, "VictoryCanvas", 15);
   // The whole screen slides: away it sits one canvas height below.
   GameObject& victory = ui::rect(s, "VICTORY", c, {0.5f, 0.5f}, {0, -720}, {1280, 720});
+  victory.add_component<ScreenLock>();
   ua.VICTORY = &victory;
   dim(s, "VictoryDim", victory, core::Color(20, 16, 36, 150));
   GameObject& panel = ui::panel(s, "VictoryPanel", victory, {0.5f, 0.5f}, {0, 0}, {kPanelW, 660}, true);

@@ -5,6 +5,7 @@
 #include "bosses/BOSSCONTROL_2020.h"
 #include "bosses/MiniBoss_control.h"
 #include "core/engine.h"
+#include "core/log.h"
 #include "core/tween.h"
 #include "enemies/Intanciate_grid.h"
 #include "enemies/NewEnemysController.h"
@@ -52,6 +53,12 @@ void Botones::play_click() {
 
 void Botones::PlayLevels() {
   GameController& gc = *GameController::instance;
+  // One level at a time: a start over a level under way (begun and not yet won) would run a
+  // second spawn chain beside the first.
+  if (gc.GAMESTART && !gc.BOSSDEATH_ENDGAME) {
+    core::log_debug("PlayLevels refused: a level is under way");
+    return;
+  }
   TUTORIAL_CONTROLLER::instance->MoveTower();
   gc.ResetShoots();
   if (gc.primergame == 0) gc.primergame = 1;

@@ -4,6 +4,7 @@
 #include "battle/CamaraController.h"
 #include "core/tween.h"
 #include "screens/Botones.h"
+#include "screens/ScreenLock.h"
 
 Continue_Pantalla* Continue_Pantalla::instance = nullptr;
 
@@ -34,6 +35,7 @@ void Continue_Pantalla::Tick() {
 
 core::Sequence Continue_Pantalla::ActivateContinuePantalla() {
   if (pantalla_continuar) pantalla_continuar->set_active(true);
+  ScreenLock::opening(pantalla_continuar);
   time_to_continue = 10;
   for (auto* t : textitos) fade(t, 1.0f, 0.5);
   for (size_t i = 1; i <= 3 && i < buttons.size(); ++i) fade(buttons[i], 1.0f, 0.5);
@@ -60,6 +62,7 @@ core::Sequence Continue_Pantalla::ActivateContinuePantalla() {
   SOUND_CONTROLLER::instance->ActivateSonido("lose", 1.0f);
   time_to_continue -= 1;
   textitos[0]->text = std::to_string(time_to_continue);
+  ScreenLock::closing(pantalla_continuar);
   touchable(buttons[1], false);
   touchable(buttons[2], false);
   touchable(buttons[4], false);
@@ -71,6 +74,7 @@ core::Sequence Continue_Pantalla::ActivateContinuePantalla() {
 }
 
 core::Sequence Continue_Pantalla::CancelContinue() {
+  ScreenLock::closing(pantalla_continuar);
   touchable(buttons[1], false);
   touchable(buttons[2], false);
   touchable(buttons[4], false);

@@ -3,6 +3,7 @@
 #include "battle/GameController.h"
 #include "core/engine.h"
 #include "core/tween.h"
+#include "screens/ScreenLock.h"
 
 UIANIMATION* UIANIMATION::instance = nullptr;
 
@@ -63,17 +64,20 @@ void UIANIMATION::ani_InitGame() {
 
 void UIANIMATION::VictoryIntro() {
   activate(VICTORY, true);
+  ScreenLock::opening(VICTORY);
   slide(VICTORY, {0, 0});
 }
 
 void UIANIMATION::VictoryClose() {
   GameController::instance->Victory_active = false;
+  ScreenLock::closing(VICTORY);
   slide(VICTORY, {0, -720});
   invoke("SetFalseVictory", 0.5, [this] { activate(VICTORY, false); });
 }
 
 void UIANIMATION::VictoryClose_To_Inicio() {
   GameController::instance->Victory_active = false;
+  ScreenLock::closing(VICTORY);
   slide(VICTORY, {0, -720});
   invoke("SetVictoryAndInit", 0.5, [this] {
     activate(GAME, false);

@@ -42,8 +42,9 @@ class GameHarness {
   static core::Vec2 canvas_of(core::Vec2 world) { return {(world.x + 960.0f) / 1.5f, (540.0f - world.y) / 1.5f}; }
   // How many times a clip has been played so far.
   int count_played(const std::string& clip);
-  // Whether an active, touchable button of that name is on screen.
+  // Whether an active, touchable button of that name is on screen, and where its centre is.
   bool has_button(const std::string& name);
+  std::optional<core::Vec2> button_centre(const std::string& name);
   // Press, one frame, release, one frame, at the centre of the button of that name.
   bool tap(const std::string& button);
   void press(core::Vec2 canvas);
@@ -55,8 +56,6 @@ class GameHarness {
   bool click_on(const std::string& button);
 
  private:
-  std::optional<core::Vec2> button_centre(const std::string& name);
-
   scenes::GameContext ctx_;
   std::unique_ptr<platform::SqliteStore> store_;
   std::unique_ptr<platform::LocalAdService> ads_;
