@@ -353,6 +353,9 @@ void GameController::CostReviveInit() { show(cost_revieme, std::to_string(at(Cos
 core::Sequence GameController::Victory_Scene(int save_level) {
   Avances_data& av = *Avances_data::instance;
   lc_data& lc = *lc_data::instance;
+  // Everything the victory stores up to its payout (the unlock, the coins, the stars) reaches
+  // the store in one transaction: a game closed half way through keeps the old progress whole.
+  ManagerSave::Batch win;
 
   // Opening (still inside the slow motion).
   ads_basic::instance->GetCoinsLv();
@@ -460,6 +463,8 @@ core::Sequence GameController::Victory_Scene(int save_level) {
     sc.ActivateSonido("prize_3", 1.0f);
     LevelController::instance->UpdatearStatsLevels(f, 3);
   }
+  ManagerSave::Guardar("levelcontroller", &lc);
+  win.commit();
 
   // Closing: the rating offer and the missions.
   Botones::instance->rg->ActiveRatePanel();

@@ -9,6 +9,7 @@
 namespace core {
 
 using StoreValue = std::variant<int, std::string>;
+using StoreWrites = std::vector<std::pair<std::string, StoreValue>>;
 
 class KeyValueStore {
  public:
@@ -18,6 +19,10 @@ class KeyValueStore {
   // Each write is one committed transaction before it returns; false (with a log line) on failure.
   virtual bool set_int(std::string_view key, int value) = 0;
   virtual bool set_string(std::string_view key, std::string_view value) = 0;
+  // Several writes as one transaction, committed once: whatever happens to the process, the
+  // store holds all of them or none. A key written twice keeps its last value. False (with a log
+  // line) on failure, and then none was written.
+  virtual bool set_all(const StoreWrites& writes) = 0;
   virtual bool has_key(std::string_view key) = 0;
   virtual bool delete_key(std::string_view key) = 0;
   virtual bool delete_all() = 0;

@@ -51,6 +51,8 @@ void ManagerSave::awake() {
 
 ManagerSave::~ManagerSave() {
   if (instance == this) instance = nullptr;
+  // An open batch never reached its commit: what it holds is not stored.
+  if (batch_) batch_->owner_ = nullptr;
 }
 
 void ManagerSave::start() {
@@ -98,72 +100,80 @@ void ManagerSave::update() {
 }
 
 void ManagerSave::SaveData(const std::string& data) {
-  core::KeyValueStore& store = engine().store();
   if (data == "firsttime") {
-    store.set_int("first", FirstTime);
+    write("first", FirstTime);
   } else if (data == "level") {
-    store.set_int("level", GameController::instance->level);
+    write("level", GameController::instance->level);
   } else if (data == "coins") {
-    store.set_int("coins", GameController::instance->Coins);
-  } else {
-    return;
+    write("coins", GameController::instance->Coins);
   }
-  wrote();
 }
 
 void ManagerSave::resetgame() {
+  held_.clear();  // an open batch would otherwise bring back part of what is erased
   engine().store().delete_all();
   wrote();
 }
 
 // ---- records
 
-template <class T>
-void ManagerSave::store_record(const std::string& cual, T& datos) {
-  if (!is_record_key(cual)) return;
-  instance->engine().store().set_string(cual, core::write_record(datos));
-  instance->wrote();
-}
-
-template <class T>
-void ManagerSave::load_record(const std::string& cual, T& datos) {
-  if (!is_record_key(cual)) return;
+std::optional<std::string> ManagerSave::stored_record(const std::string& cual) {
+  if (!is_record_key(cual)) return std::nullopt;
   core::KeyValueStore& store = instance->engine().store();
   std::optional<std::string> text = store.get_string(cual);
-  if (!text) {
-    if (store.has_key(cual)) core::log_warning("store: key " + cual + " holds an integer, not a record; left as it was");
-    return;
-  }
-  if constexpr (std::is_same_v<T, SkillActiveInScene>) {
-    // A slot must name a skill: the battle buttons are found by it.
-    std::vector<int> before = datos.Save_Positions_skill;
-    core::read_record(datos, *text);
-    if (!datos.slots_name_skills()) {
-      core::log_warning("store: record " + cual + ": field Save_Positions_skill skipped (names no skill)");
-      datos.Save_Positions_skill = std::move(before);
-    }
-  } else {
-    core::read_record(datos, *text);
+  if (!text && store.has_key(cual))
+    core::log_warning("store: key " + cual + " holds an integer, not a record; left as it was");
+  return text;
+}
+
+void ManagerSave::read(const std::string& cual, SkillActiveInScene& datos, const std::string& text) {
+  std::vector<int> before = datos.Save_Positions_skill;
+  core::read_record(datos, text);
+  if (!datos.slots_name_skills()) {
+    core::log_warning("store: record " + cual + ": field Save_Positions_skill skipped (names no skill)");
+    datos.Save_Positions_skill = std::move(before);
   }
 }
 
-void ManagerSave::Guardar(const std::string& cual, lc_data* datos) { store_record(cual, *datos); }
-void ManagerSave::Guardar(const std::string& cual, Avances_data* datos) { store_record(cual, *datos); }
-void ManagerSave::Guardar(const std::string& cual, ruleta_data* datos) { store_record(cual, *datos); }
-void ManagerSave::Guardar(const std::string& cual, shop_data* datos) { store_record(cual, *datos); }
-void ManagerSave::Guardar(const std::string& cual, Skills_set_info* datos) { store_record(cual, *datos); }
-void ManagerSave::Guardar(const std::string& cual, GENERAL_INFO* datos) { store_record(cual, *datos); }
-void ManagerSave::Guardar(const std::string& cual, MisionController* datos) { store_record(cual, *datos); }
-void ManagerSave::Guardar(const std::string& cual, SkillActiveInScene* datos) { store_record(cual, *datos); }
+void ManagerSave::write(const std::string& key, core::StoreValue value) {
+  if (batch_) {
+    auto same = std::find_if(held_.begin(), held_.end(), [&](const auto& w) { return w.first == key; });
+    if (same != held_.end()) same->second = std::move(value);
+    else held_.emplace_back(key, std::move(value));
+    return;
+  }
+  core::KeyValueStore& store = engine().store();
+  if (const int* i = std::get_if<int>(&value)) store.set_int(key, *i);
+  else store.set_string(key, std::get<std::string>(value));
+  wrote();
+}
 
-void ManagerSave::Cargar(const std::string& cual, lc_data* datos) { load_record(cual, *datos); }
-void ManagerSave::Cargar(const std::string& cual, Avances_data* datos) { load_record(cual, *datos); }
-void ManagerSave::Cargar(const std::string& cual, ruleta_data* datos) { load_record(cual, *datos); }
-void ManagerSave::Cargar(const std::string& cual, shop_data* datos) { load_record(cual, *datos); }
-void ManagerSave::Cargar(const std::string& cual, Skills_set_info* datos) { load_record(cual, *datos); }
-void ManagerSave::Cargar(const std::string& cual, GENERAL_INFO* datos) { load_record(cual, *datos); }
-void ManagerSave::Cargar(const std::string& cual, MisionController* datos) { load_record(cual, *datos); }
-void ManagerSave::Cargar(const std::string& cual, SkillActiveInScene* datos) { load_record(cual, *datos); }
+// ---- batches
+
+ManagerSave::Batch::Batch() {
+  ManagerSave* keeper = ManagerSave::instance;
+  if (keeper && !keeper->batch_) {
+    keeper->batch_ = this;
+    owner_ = keeper;
+  }
+}
+
+ManagerSave::Batch::~Batch() {
+  if (!owner_) return;
+  owner_->held_.clear();
+  owner_->batch_ = nullptr;
+}
+
+void ManagerSave::Batch::commit() {
+  if (!owner_) return;
+  ManagerSave& keeper = *owner_;
+  keeper.batch_ = nullptr;
+  owner_ = nullptr;
+  if (keeper.held_.empty()) return;
+  keeper.engine().store().set_all(keeper.held_);
+  keeper.held_.clear();
+  keeper.wrote();
+}
 
 // ---- checkpoints
 

@@ -3,10 +3,15 @@
 // of the managers' public fields, and the start-up that reads them back. A record reaches the
 // store only when the operation that changed it stores it; there is no periodic save.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 
 #include "core/object.h"
+#include "core/record.h"
+#include "core/store.h"
 
 class lc_data;
 class Avances_data;
@@ -16,6 +21,17 @@ class Skills_set_info;
 class GENERAL_INFO;
 class MisionController;
 class SkillActiveInScene;
+
+// The owners of the eight records, in the order of their keys.
+using StoredRecords = std::tuple<lc_data, Avances_data, ruleta_data, shop_data, Skills_set_info, GENERAL_INFO,
+                                 MisionController, SkillActiveInScene>;
+
+template <class T, class List>
+inline constexpr bool kListedIn = false;
+template <class T, class... Listed>
+inline constexpr bool kListedIn<T, std::tuple<Listed...>> = (std::is_same_v<T, Listed> || ...);
+template <class T>
+concept StoredRecord = kListedIn<T, StoredRecords>;
 
 class ManagerSave : public core::Component {
  public:
@@ -36,23 +52,32 @@ class ManagerSave : public core::Component {
   ~ManagerSave() override;
 
   // Stores the record of `datos` under `cual` when `cual` is one of the eight record keys.
-  static void Guardar(const std::string& cual, lc_data* datos);
-  static void Guardar(const std::string& cual, Avances_data* datos);
-  static void Guardar(const std::string& cual, ruleta_data* datos);
-  static void Guardar(const std::string& cual, shop_data* datos);
-  static void Guardar(const std::string& cual, Skills_set_info* datos);
-  static void Guardar(const std::string& cual, GENERAL_INFO* datos);
-  static void Guardar(const std::string& cual, MisionController* datos);
-  static void Guardar(const std::string& cual, SkillActiveInScene* datos);
+  template <StoredRecord T>
+  static void Guardar(const std::string& cual, T* datos) {
+    if (is_record_key(cual)) instance->write(cual, core::write_record(*datos));
+  }
   // Overwrites the fields of `datos` that the record stored under `cual` holds.
-  static void Cargar(const std::string& cual, lc_data* datos);
-  static void Cargar(const std::string& cual, Avances_data* datos);
-  static void Cargar(const std::string& cual, ruleta_data* datos);
-  static void Cargar(const std::string& cual, shop_data* datos);
-  static void Cargar(const std::string& cual, Skills_set_info* datos);
-  static void Cargar(const std::string& cual, GENERAL_INFO* datos);
-  static void Cargar(const std::string& cual, MisionController* datos);
-  static void Cargar(const std::string& cual, SkillActiveInScene* datos);
+  template <StoredRecord T>
+  static void Cargar(const std::string& cual, T* datos) {
+    if (std::optional<std::string> text = stored_record(cual)) read(cual, *datos, *text);
+  }
+
+  // While a Batch lives, every write waits in it, and its commit stores them all in one
+  // transaction: after a crash the store holds all of them or none. A batch that ends without
+  // its commit (the game closed half way through) stores nothing. A batch opened inside another
+  // joins the outer one.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    void commit();
+
+   private:
+    friend class ManagerSave;
+    ManagerSave* owner_ = nullptr;  // set while this batch holds the writes
+  };
 
   // "firsttime", "level" or "coins"; anything else does nothing.
   void SaveData(const std::string& data);
@@ -63,13 +88,19 @@ class ManagerSave : public core::Component {
   int unfolded_writes() const { return unfolded_writes_; }
 
  private:
+  static std::optional<std::string> stored_record(const std::string& cual);
   template <class T>
-  static void store_record(const std::string& cual, T& datos);
-  template <class T>
-  static void load_record(const std::string& cual, T& datos);
+  static void read(const std::string&, T& datos, const std::string& text) {
+    core::read_record(datos, text);
+  }
+  // A slot must name a skill: the battle buttons are found by it.
+  static void read(const std::string& cual, SkillActiveInScene& datos, const std::string& text);
+  void write(const std::string& key, core::StoreValue value);
   void wrote();
   void checkpoint_when_calm();
 
   int unfolded_writes_ = 0;
   int quiet_frames_ = 0;  // calm frames since the last write
+  Batch* batch_ = nullptr;  // the open batch, the outermost one
+  core::StoreWrites held_;  // its writes, each key once, in the order first written
 };

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "core/log.h"
+#include "support/killed_child.h"
 
 namespace {
 
@@ -212,6 +213,17 @@ INSTANTIATE_TEST_SUITE_P(FileAndMemory, StoreValues, ::testing::Bool(),
 
 // ---- persistence
 
+TEST_P(StoreValues, SeveralWritesTogether) {
+  auto s = open();
+  s->set_string("b", "old");
+  ASSERT_TRUE(s->set_all({{"a", 1}, {"b", 2}, {"c", std::string("three")}, {"a", 4}}));
+  EXPECT_EQ(s->get_int("a"), 4);  // written twice: the last value
+  EXPECT_EQ(s->get_int("b"), 2);  // a string replaced by an int
+  EXPECT_EQ(s->get_string("c"), "three");
+  EXPECT_TRUE(s->set_all({}));
+  EXPECT_EQ(s->all().size(), 3u);
+}
+
 TEST_F(StoreTest, ValuesSurviveCloseAndReopen) {
   Rows rows = fill(500, 2048);
   EXPECT_FALSE(fs::exists(path + "-wal") && fs::file_size(path + "-wal") > 0);
@@ -247,6 +259,7 @@ TEST_F(StoreTest, CallsAfterCloseFailQuietly) {
   s->set_int("a", 1);
   s->close();
   EXPECT_FALSE(s->set_int("a", 2));
+  EXPECT_FALSE(s->set_all({{"a", 3}}));
   EXPECT_EQ(s->get_int("a"), std::nullopt);
   EXPECT_TRUE(s->all().empty());
   s->checkpoint();
@@ -676,6 +689,29 @@ TEST_F(StoreTest, KilledWriterLosesNoReportedValue) {
     }
   }
   EXPECT_GT(reported.size(), 6u);
+}
+
+// Values written together are found together after a kill, or not at all.
+TEST_F(StoreTest, KilledWriterOfSeveralValuesLeavesAllOrNone) {
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    auto run = testing_support::kill_after_report(50 + round * 211, [&](int out) {
+      auto s = SqliteStore::open(path);
+      for (int i = 1; i < 1000000; ++i) {
+        if (!s->set_all({{"first", i}, {"middle", payload(numbered("m", i), 4096)}, {"last", i}})) _exit(3);
+        testing_support::report(out, i);
+        if (i % 300 == 0) s->checkpoint();
+      }
+    });
+    ASSERT_TRUE(run.killed) << "status " << run.status;
+
+    auto s = SqliteStore::open(path);
+    int first = s->get_int_or("first", -1);
+    EXPECT_GE(first, run.last);  // every reported batch is there, and at most the one in flight
+    EXPECT_LE(first, run.last + 1);
+    EXPECT_EQ(s->get_int_or("last", -1), first);
+    EXPECT_EQ(s->get_string("middle"), payload(numbered("m", first), 4096));
+  }
 }
 
 }  // namespace

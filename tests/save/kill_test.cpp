@@ -1,9 +1,6 @@
 // A process killed in the middle of a burst of the game's own writes loses no write that had
 // returned, and leaves every record whole.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "battle/GameController.h"
 #include "core/record.h"
@@ -12,6 +9,7 @@
 #include "rewards/ruleta_data.h"
 #include "save/ManagerSave.h"
 #include "save_support.h"
+#include "support/killed_child.h"
 
 using namespace save_test;
 
@@ -33,7 +31,7 @@ namespace {
       lc_data::instance->maxLevel = 1 + round % 160;
       lc_data::instance->starts[size_t(1 + round % 160)] = 1 + round % 3;
       ManagerSave::Guardar("levelcontroller", lc_data::instance);
-      if (write(out, &round, sizeof round) != sizeof round) _exit(2);
+      testing_support::report(out, round);
       if (round % 50 == 0) h->frames(31);  // a checkpoint, which the kill may also hit
     }
   } catch (...) {
@@ -45,25 +43,10 @@ TEST(KillDuringWrites, EveryReturnedWriteSurvives) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     TempDir dir;
     const std::string path = dir.file();
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      close(fds[0]);
-      burst(path, fds[1]);
-    }
-    close(fds[1]);
-    int last = 0, got = 0;
     const int kill_after = 150 + attempt * 97;  // a different moment each time
-    while (read(fds[0], &got, sizeof got) == sizeof got) {
-      last = got;
-      if (last == kill_after) kill(pid, SIGKILL);
-    }
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended on its own: " << status;
+    auto run = testing_support::kill_after_report(kill_after, [&](int out) { burst(path, out); });
+    ASSERT_TRUE(run.killed) << "the child ended on its own: " << run.status;
+    const int last = run.last;
     ASSERT_GE(last, kill_after);
 
     auto st = platform::SqliteStore::open(path);

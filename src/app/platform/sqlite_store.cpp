@@ -352,7 +352,9 @@ std::string move_aside(const std::string& path, std::string& error) {
   return {};
 }
 
-int insert_rows(sqlite3* db, const Rows& rows) {
+// Writes every row in one transaction; a key listed twice keeps its last value.
+template <class Writes>
+int insert_rows(sqlite3* db, const Writes& rows) {
   if (rows.empty()) return SQLITE_OK;
   sqlite3_stmt* st = nullptr;
   int rc = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
@@ -636,6 +638,19 @@ bool SqliteStore::set_string(std::string_view key, std::string_view value) {
                sqlite3_bind_text(st, 2, value.data(), int(value.size()), SQLITE_STATIC);
              },
              [](sqlite3_stmt*) {}) == SQLITE_DONE;
+}
+
+bool SqliteStore::set_all(const core::StoreWrites& writes) {
+  for (int round = 0;; ++round) {
+    if (!db_) return false;
+    int rc = insert_rows(db_, writes);
+    if (rc == SQLITE_OK) return true;
+    std::string what = "writing " + std::to_string(writes.size()) + " values together";
+    if (round == 0 && is_damage(rc) && recover(what)) continue;
+    core::log_error("save store: " + what + " failed: " +
+                    (db_ ? std::string(sqlite3_errmsg(db_)) : std::string(sqlite3_errstr(rc))));
+    return false;
+  }
 }
 
 bool SqliteStore::has_key(std::string_view key) {

@@ -29,6 +29,7 @@ class SqliteStore : public core::KeyValueStore {
   std::optional<std::string> get_string(std::string_view key) override;
   bool set_int(std::string_view key, int value) override;
   bool set_string(std::string_view key, std::string_view value) override;
+  bool set_all(const core::StoreWrites& writes) override;
   bool has_key(std::string_view key) override;
   bool delete_key(std::string_view key) override;
   bool delete_all() override;
