@@ -16,9 +16,9 @@ constexpr float kMusicVolume = 0.5f;
 
 }  // namespace
 
-void build_sound_controller(core::Scene& scene) {
+bool build_sound_controller(core::Scene& scene) {
   core::Engine& engine = scene.engine();
-  if (SOUND_CONTROLLER::instance && &SOUND_CONTROLLER::instance->engine() == &engine) return;
+  if (SOUND_CONTROLLER::instance && &SOUND_CONTROLLER::instance->engine() == &engine) return false;
 
   core::GameObject& obj = scene.create("SOUND_CONTROLLER");
   auto& sc = obj.add_component<SOUND_CONTROLLER>();
@@ -79,8 +79,13 @@ void build_sound_controller(core::Scene& scene) {
   sc.headshoot = clip("headshoot");
   sc.recive_gift = clip("recive_gift");
 
-  obj.add_component<PlayOnStart>(sc.au_music[0]);
   engine.keep_across_loads(obj);
+  return true;
+}
+
+void build_menu_music(core::Scene&) {
+  SOUND_CONTROLLER& sc = *SOUND_CONTROLLER::instance;
+  sc.game_object().add_component<PlayOnStart>(sc.au_music[0]);
 }
 
 void build_avances(core::Scene& scene) { scene.create("Avances_data").add_component<Avances_data>(); }

@@ -28,6 +28,7 @@
 #include "enemies/Fade_Head.h"
 #include "enemies/Intanciate_grid.h"
 #include "enemies/NewEnemysController.h"
+#include "equipment/shop_data.h"
 #include "equipment/Change_Items.h"
 #include "equipment/Shop_Controller.h"
 #include "hero/ChargeDots.h"
@@ -36,21 +37,29 @@
 #include "hero/ShootPlayer.h"
 #include "hero/WeaponKick.h"
 #include "levelmap/BACKGROUND_CHANGE.h"
+#include "levelmap/LevelController.h"
+#include "levelmap/lc_data.h"
 #include "minigame/PRELOAD_SCENE_MINI.h"
 #include "missions/MisionComponets.h"
+#include "missions/MisionController.h"
 #include "rewards/Avances_data.h"
 #include "rewards/Ruleta_Controller.h"
 #include "rewards/ads_basic.h"
+#include "rewards/ruleta_data.h"
 #include "save/ManagerSave.h"
+#include "save/Reset_game.h"
 #include "screens/AlphaFollow.h"
 #include "screens/BattleButtonTouch.h"
 #include "screens/Botones.h"
 #include "screens/LevelLauncher.h"
 #include "screens/Continue_Pantalla.h"
+#include "screens/Options.h"
 #include "screens/TUTORIAL_CONTROLLER.h"
 #include "screens/LiveText.h"
 #include "screens/UIANIMATION.h"
+#include "skills/SkillActiveInScene.h"
 #include "skills/Skills_Controller.h"
+#include "skills/Skills_set_info.h"
 
 namespace scenes {
 
@@ -132,17 +141,22 @@ void register_battle_templates(core::Engine& engine) {
 
 namespace {
 
+// Every manager of the game scene, in one written-down order. Components start in creation
+// order, so this is also the order in which their start-ups run:
+//  1. the battle controller first (others read it when they start), then the managers that the
+//     start-up of the records calls or fills, among them Skills_set_info, which registers its
+//     instance only when it starts;
+//  2. ManagerSave, whose start-up reads the stored records into their owners;
+//  3. every manager whose own start-up reads a record, so that it sees the stored values, and
+//     last the menu music, which starts after the options have applied the stored switch.
 void build_managers(Scene& s) {
-  // Written-down creation order: the battle controller first (others read it when they start),
-  // the hero's statistics after the hero exists (they refill it when they start).
   manager<GameController>(s, "GameController");
   build_avances(s);
-  build_sound_controller(s);
+  const bool new_sound_controller = build_sound_controller(s);
   manager<Botones>(s, "Botones");
   manager<Continue_Pantalla>(s, "Continue_Pantalla");
   manager<UIANIMATION>(s, "UIANIMATION");
   manager<TUTORIAL_CONTROLLER>(s, "TUTORIAL_CONTROLLER");
-  manager<MisionComponets>(s, "MisionComponets");
   manager<Intanciate_grid>(s, "Intanciate_grid");
   manager<NewEnemysController>(s, "NewEnemysController");
   manager<BACKGROUND_CHANGE>(s, "BACKGROUND_CHANGE");
@@ -153,9 +167,25 @@ void build_managers(Scene& s) {
   bc.abc = &boss.add_component<AttackBoss_Controller>();
   manager<Skills_Controller>(s, "Skills_Controller");
   manager<Change_Items>(s, "Change_Items");
-  manager<Shop_Controller>(s, "Shop_Controller");
   manager<ads_basic>(s, "ads_basic");
   manager<Fade_Head>(s, "Fade_Head");
+  manager<lc_data>(s, "lc_data");
+  manager<LevelController>(s, "LevelController");
+  manager<ruleta_data>(s, "ruleta_data");
+  manager<Skills_set_info>(s, "Skills_set_info");
+  manager<SkillActiveInScene>(s, "SkillActiveInScene");
+
+  manager<ManagerSave>(s, "ManagerSave");
+  manager<Reset_game>(s, "Reset_game");
+
+  manager<shop_data>(s, "shop_data");
+  manager<MisionController>(s, "MisionController");
+  manager<MisionComponets>(s, "MisionComponets");
+  manager<Shop_Controller>(s, "Shop_Controller");
+  manager<GENERAL_INFO>(s, "GENERAL_INFO");
+  manager<Options>(s, "Options");
+  if (new_sound_controller) build_menu_music(s);
+
   Botones::instance->Continuar_pantalla = s.find_any("Continue_Pantalla")->get_component<Continue_Pantalla>();
 }
 
@@ -350,7 +380,6 @@ void build_battle(Scene& s, GameContext& ctx) {
   av.GETCOIN_LEVEL = ctx.levels.avances_data.GETCOIN_LEVEL;
   av.GETRATEGAME = ctx.levels.avances_data.GETRATEGAME;
   GameObject& hero = build_hero(s, gc);
-  manager<GENERAL_INFO>(s, "GENERAL_INFO");
   auto& gt = manager<GENERAL_TEXT>(s, "GENERAL_TEXT");
   build_hud(s, gc, *hero.get_component<New_Player_Controller>(), gt);
   build_soldier(s, ctx);
@@ -358,7 +387,7 @@ void build_battle(Scene& s, GameContext& ctx) {
   build_menus(s, ctx);
   build_levelmap(s, ctx);
   build_victory(s, ctx);
-  build_save(s, ctx);  // after every record's owner exists
+  build_save(s, ctx);
 }
 
 void start_level(Scene&, int level) { LevelLauncher::PlayLevel(level); }

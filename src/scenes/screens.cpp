@@ -217,8 +217,9 @@ void build_pause_and_options(Scene& s, Botones& b) {
   psv.pause_buttons = &pause_buttons;
 
   GameObject& options_buttons = ui::rect(s, "options_buttons", panel, {0.5f, 0.5f}, {0, -30}, {500, 300});
-  // On an object active from the start: the toggles' start-up runs even while the panel is hidden.
-  auto& opt = s.create("Options").add_component<Options>();
+  // Created with the managers, on an object active from the start: the toggles' start-up runs
+  // even while the panel is hidden, and after the stored switches are read.
+  auto& opt = *s.find_any("Options")->get_component<Options>();
   auto toggle = [&](const char* handler, const char* colour, const char* label, float y, void (Options::*op)()) {
     Options* o = &opt;
     return &ui::button(s, handler, options_buttons, {0.5f, 0.5f}, {0, y}, {360, 84}, style(colour, "", label),

@@ -86,6 +86,7 @@ class SoundControllerTest : public ::testing::Test {
     s.create("GameController").add_component<GameController>();
     scenes::build_avances(s);
     scenes::build_sound_controller(s);
+    scenes::build_menu_music(s);
   }
 
   core::AudioSystem& audio() { return fx.engine->audio(); }

@@ -6,6 +6,7 @@
 #include "battle/GameController.h"
 #include "core/record.h"
 #include "equipment/shop_data.h"
+#include "hero/New_Player_Controller.h"
 #include "levelmap/lc_data.h"
 #include "missions/MisionController.h"
 #include "rewards/Avances_data.h"
@@ -205,6 +206,19 @@ TEST_F(StartUp, SkillsSetInfoStartsBeforeTheRecordsAreRead) {
   }
   EXPECT_GE(skills, 0);
   EXPECT_LT(skills, keeper);
+}
+
+// The statistics start after the records are read: their totals and the hero's come from the
+// stored bonuses (the music switch of the options is tested with the options).
+TEST_F(StartUp, StatisticsStartFromTheStoredRecord) {
+  seed(path, [](platform::SqliteStore& s) {
+    s.set_int("first", 1);
+    s.set_string("generalinfo", R"({"_life_hat":40,"_magic_arma":25})");
+  });
+  auto h = boot(path, false);
+  EXPECT_EQ(GENERAL_INFO::instance->real_life, 140);
+  EXPECT_EQ(New_Player_Controller::instance->hp, 140.0f);
+  EXPECT_EQ(New_Player_Controller::instance->text_life->text, "140");
 }
 
 }  // namespace

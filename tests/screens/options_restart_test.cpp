@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "audio/SOUND_CONTROLLER.h"
+#include "support/game_harness.h"
 #include "support/run_game.h"
 
 namespace fs = std::filesystem;
@@ -45,3 +47,37 @@ TEST(OptionsAcrossRestarts, MusicAndSoundsStayAsThePlayerLeftThem) {
 }
 
 }  // namespace
+
+// The stored switch is applied when the options start, after the records are read: the menu
+// music never sounds, and the toggle shows its off look.
+TEST(OptionsAcrossRestarts, MusicSwitchedOffStaysSilentFromTheFirstFrame) {
+  fs::path dir = fs::temp_directory_path() / ("tvq-optm-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string save = (dir / "save.db").string();
+  {
+    testing_support::GameHarness h({save});
+    ASSERT_TRUE(h.until_game_scene());
+    h.seconds(1);
+    ASSERT_TRUE(h.tap("Botones.ActivateOptionScreen"));
+    ASSERT_TRUE(h.tap("Options.DesactiveMusic"));
+  }
+  testing_support::GameHarness h({save});
+  ASSERT_TRUE(h.until_game_scene());
+  h.seconds(1);
+  core::AudioChannel& menu = *SOUND_CONTROLLER::instance->au_music[0];
+  EXPECT_EQ(menu.volume(), 0.0f);
+  int menu_plays = 0;
+  for (auto& r : h.engine().audio().recorded()) {
+    if (r.channel != "au_music.0") continue;
+    ++menu_plays;
+    EXPECT_EQ(r.volume, 0.0f) << "the menu music sounded at " << r.time << " s";
+  }
+  EXPECT_EQ(menu_plays, 1);  // it runs, silent, so that switching it on is heard at once
+  ASSERT_TRUE(h.tap("Botones.ActivateOptionScreen"));
+  EXPECT_TRUE(h.has_button("Options.ActivateMusic"));
+  EXPECT_FALSE(h.has_button("Options.DesactiveMusic"));
+  ASSERT_TRUE(h.tap("Options.ActivateMusic"));
+  EXPECT_EQ(menu.volume(), 0.5f);
+  EXPECT_TRUE(menu.playing());
+  fs::remove_all(dir);
+}
