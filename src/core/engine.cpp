@@ -14,7 +14,10 @@ float SceneLoad::progress() const {
 }
 
 Engine::Engine(EngineServices services)
-    : services_(std::move(services)), random_(services_.seed), scheduler_(clock_) {
+    : services_(std::move(services)),
+      random_(services_.seed),
+      looks_(services_.seed ^ 0x6c6f6f6b73ULL),  // "looks": another stream for the same seed
+      scheduler_(clock_) {
   if (!services_.audio) services_.audio = std::make_unique<SilentAudio>();
   audio_ = std::make_unique<AudioSystem>(*services_.clips, std::move(services_.audio));
 }

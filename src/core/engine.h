@@ -67,7 +67,11 @@ class Engine {
 
   Clock& clock() { return clock_; }
   const Clock& clock() const { return clock_; }
+  // The game's generator: the rules alone draw from it, so a seed replays the same game.
   Random& random() { return random_; }
+  // Draws that only choose how things look, kept apart so that they never shift the rules'
+  // stream; seeded from the game's seed.
+  Random& looks() { return looks_; }
   Input& input() { return input_; }
   Scheduler& scheduler() { return scheduler_; }
   AudioSystem& audio() { return *audio_; }
@@ -111,6 +115,7 @@ class Engine {
   EngineServices services_;
   Clock clock_;
   Random random_;
+  Random looks_;
   Input input_;
   Scheduler scheduler_;
   std::unique_ptr<AudioSystem> audio_;

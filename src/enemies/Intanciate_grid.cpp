@@ -48,10 +48,15 @@ void Intanciate_grid::SetNewPosition() {
   SetPositionRandom = {grid[size_t(cell)]->position().x, r.range(minY->position().y, maxY->position().y)};
   EnemyCount = std::clamp(EnemyCount + 1, 0, 7);
   enemy_activados += 1;
-  std::string look = Enemy.empty() ? std::string() : Enemy[size_t(r.range(0, int(Enemy.size())))];
-  core::GameObject& soldier = scene().spawn(look, SetPositionRandom);
+  core::GameObject& soldier = scene().spawn(RandomLook(), SetPositionRandom);
   if (auto* ec = soldier.get_component<Enemigo_Controller>()) ec->number_boolean = cell;
   if (size_t(cell) < grid_ocupado.size()) grid_ocupado[size_t(cell)] = true;
+}
+
+const std::string& Intanciate_grid::RandomLook() {
+  static const std::string none;
+  if (Enemy.empty()) return none;
+  return Enemy[size_t(engine().looks().range(0, int(Enemy.size())))];
 }
 
 void Intanciate_grid::InstanceRepeat() {

@@ -34,6 +34,9 @@ class Intanciate_grid : public core::Component {
 
   void Intance_in_grid();
   void SetNewPosition();
+  // One of the soldier's looks, drawn from the looks' own generator: the rules' draws stay as
+  // they are whatever the looks.
+  const std::string& RandomLook();
   void InstanceRepeat();
   void DesactivateBooleans();
   void CANCEL_INTANCE_ENEMYS();

@@ -49,7 +49,7 @@ TEST(PlayLoop, TitleMapBattleVictoryNextLevelAndBackSurvivesARestart) {
                                   << "\n";
   std::ofstream(dir / "again.txt") << "wait 3\ndump " << again.string() << "\n";
   // The seed fixes where the soldiers stand; with it the sweep wins both levels.
-  auto r = testing_support::run_game("--headless --seed 8 --save " + save.string() + " --script " + (dir / "loop.txt").string());
+  auto r = testing_support::run_game("--headless --seed 5 --save " + save.string() + " --script " + (dir / "loop.txt").string());
   ASSERT_EQ(r.code, 0) << r.out;
 
   auto j1 = read_json(won1);

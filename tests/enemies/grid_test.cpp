@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "battle/GameController.h"
@@ -223,6 +224,49 @@ TEST_F(Grid, TheLevelEndsWithTheLastSoldiersDeath) {
   EXPECT_FALSE(g->is_invoking());  // the passed level stops the spawning
   h.seconds(3);
   EXPECT_EQ(g->enemy_activados, 3);
+}
+
+// What the rules draw from a seed, seen in a battle with throws: where each soldier stands,
+// its weapon and wind-up, its countdown, and the generator's next value at the end.
+struct RulesTrace {
+  std::vector<float> draws;
+  uint32_t next = 0;
+  std::set<std::string> looks;  // the looks the soldiers came in
+  bool operator==(const RulesTrace& o) const { return draws == o.draws && next == o.next; }
+};
+
+// Level kLevel with a quick pace and quick throws; `extra_looks` more looks are drawn every frame.
+RulesTrace play_with_looks(int extra_looks) {
+  GameHarness h;
+  EXPECT_TRUE(h.until_game_scene());
+  Intanciate_grid& g = *Intanciate_grid::instance;
+  g.time_to_call_enemy[kLevel] = 0.5f;
+  g.max[kLevel] = 6;
+  g.min_toattack[kLevel] = 1;
+  g.max_toattack[kLevel] = 3;
+  GameController::instance->PointsForNextLevel[kLevel] = 50;
+  h.start_battle(kLevel);
+  RulesTrace t;
+  for (int f = 0; f < 8 * 60; ++f) {
+    for (int i = 0; i < extra_looks; ++i) g.RandomLook();
+    h.frames(1);
+  }
+  for (auto& o : h.scene().objects()) {
+    auto* ec = o->get_component<Enemigo_Controller>();
+    if (!ec || o->destroyed()) continue;
+    t.draws.insert(t.draws.end(), {o->position().x, o->position().y, float(ec->SetArma), ec->rotateArma, ec->TimeToAttack});
+    t.looks.insert(o->name());
+  }
+  t.next = h.engine().random().next_u32();
+  return t;
+}
+
+TEST(SoldierLooks, DrawingThemLeavesTheRulesStreamAsItIs) {
+  RulesTrace plain = play_with_looks(0);
+  RulesTrace busy = play_with_looks(3);
+  ASSERT_GE(plain.draws.size(), 3u * 5u);  // a field of soldiers, not an empty one
+  EXPECT_GT(plain.looks.size() + busy.looks.size(), 2u);  // looks were drawn, and varied
+  EXPECT_TRUE(plain == busy);
 }
 
 }  // namespace
