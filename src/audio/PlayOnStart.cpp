@@ -1,5 +1,5 @@
 #include "audio/PlayOnStart.h"
 
 void PlayOnStart::start() {
-  if (!channel_->playing()) channel_->play();
+  if (!channel_->playing()) channel_->play(effect_);
 }

@@ -69,6 +69,8 @@ constexpr float kFadePerSecond = 0.4f;
 
 void SOUND_CONTROLLER::awake() { instance = this; }
 
+std::string SOUND_CONTROLLER::track_name(int track) { return "music." + std::to_string(track); }
+
 SOUND_CONTROLLER::~SOUND_CONTROLLER() {
   if (instance == this) instance = nullptr;
 }
@@ -117,14 +119,14 @@ void SOUND_CONTROLLER::ActivateSonido(std::string_view type_sound, float volumen
 
   ch->clip = clip;
   ch->set_volume(v);
-  ch->play();
+  ch->play(type_sound);
 }
 
 core::Sequence SOUND_CONTROLLER::ChangeMusic(int elegido) {
   if (NoTEST) co_return;
   if (elegido < 0 || size_t(elegido) >= au_music.size() || !au_music[size_t(elegido)]) co_return;
   core::AudioChannel* next = au_music[size_t(elegido)];
-  next->play();
+  next->play(track_name(elegido));
   for (;;) {
     // Read every frame: another change may have moved `sonando` meanwhile.
     if (sonando < 0 || size_t(sonando) >= au_music.size() || !au_music[size_t(sonando)]) co_return;

@@ -50,9 +50,18 @@ class SOUND_CONTROLLER : public core::Component {
   core::Sequence ChangeMusic(int elegido);
   // The same change, run on this object so that it survives a scene load.
   void ChangedMusicInScenes(int setear);
+  // The name a music track is played under ("music.0" for the menu's).
+  static std::string track_name(int track);
 
   // A channel owned by this component, made on first use; the channel fields point at these.
   core::AudioChannel& channel(const std::string& name);
+
+  // Its live state, for the dump.
+  template <class V>
+  void fields(V& v) {
+    v("NoTEST", NoTEST);
+    v("sonando", sonando);
+  }
 
  private:
   std::vector<std::unique_ptr<core::AudioChannel>> channels_;

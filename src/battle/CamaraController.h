@@ -23,6 +23,12 @@ class CamaraController : public core::Component {
   void _temblor(float tempo);
   void reseTemblor();
 
+  // Its live state, for the dump.
+  template <class V>
+  void fields(V& v) {
+    v("Temblor", Temblor);
+  }
+
  private:
   std::unique_ptr<core::AudioChannel> channel_;
 };

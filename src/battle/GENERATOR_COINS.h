@@ -18,4 +18,10 @@ class GENERATOR_COINS : public core::Component {
   void GenerarCoins(core::GameObject* Position, int count);
   void RANDOMCOIN();
   void ActualizarValores();
+
+  // Its live state, for the dump.
+  template <class V>
+  void fields(V& v) {
+    v("Coins_number", Coins_number);
+  }
 };

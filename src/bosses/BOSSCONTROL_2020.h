@@ -17,4 +17,11 @@ class BOSSCONTROL_2020 : public core::Component {
   void Death_player();
   void desativateboss();
   int random_attack = 0;
+
+  // Its live state, for the dump.
+  template <class V>
+  void fields(V& v) {
+    v("valor_State", valor_State);
+    v("random_attack", random_attack);
+  }
 };

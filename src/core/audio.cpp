@@ -47,7 +47,7 @@ void AudioChannel::set_volume(float v) {
   if (playing()) system_.backend().set_volume(number_, volume_);
 }
 
-void AudioChannel::play() {
+void AudioChannel::play(std::string_view effect) {
   const ClipLibrary& clips = system_.clips();
   if (clip < 0 || size_t(clip) >= clips.size()) {
     // Nothing to sound, but whatever played before is still cut off, as with any play().
@@ -63,7 +63,7 @@ void AudioChannel::play() {
     // A zero-length clip is over at once: playing() compares with the clock, so it reads false.
     ends_ns_ = started_ns_ + int64_t(std::llround(c.seconds() / p * 1e9));
   }
-  system_.record(*this, volume_);
+  system_.record(*this, volume_, effect);
   system_.backend().play(number_, c, clip, volume_, p, loop);
 }
 
@@ -89,9 +89,10 @@ int AudioSystem::acquire_channel() {
 
 void AudioSystem::release_channel(int number) { free_.push_back(number); }
 
-void AudioSystem::record(const AudioChannel& ch, float volume) {
+void AudioSystem::record(const AudioChannel& ch, float volume, std::string_view effect) {
   PlayRecord r;
   r.name = clips_.get(ch.clip).name;
+  r.effect = effect;
   r.channel = ch.name();
   r.volume = volume;
   r.pitch = usable_pitch(ch.pitch);

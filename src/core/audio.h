@@ -54,6 +54,7 @@ class SilentAudio final : public AudioBackend {
 
 struct PlayRecord {
   std::string name;     // the clip's name
+  std::string effect;   // what the game asked for by name (an effect, a music track); may be empty
   std::string channel;  // the channel's name
   float volume = 1, pitch = 1;
   double time = 0;      // game seconds
@@ -77,7 +78,9 @@ class AudioChannel {
 
   float volume() const { return volume_; }
   void set_volume(float v);  // clamped to [0, 1]; applies at once to what is playing
-  void play();               // from the start; cuts off what this channel was playing
+  // From the start; cuts off what this channel was playing. `effect` names, for the recorder,
+  // what the game asked for.
+  void play(std::string_view effect = {});
   void stop();
   bool playing() const;
 
@@ -108,7 +111,7 @@ class AudioSystem {
   friend class AudioChannel;
   int acquire_channel();
   void release_channel(int number);
-  void record(const AudioChannel& ch, float volume);
+  void record(const AudioChannel& ch, float volume, std::string_view effect);
 
   const ClipLibrary& clips_;
   std::unique_ptr<AudioBackend> backend_;

@@ -19,4 +19,10 @@ class Fade_Head : public core::Component {
 
   void headFade();
   void EndHeadFade();
+
+  // Its live state, for the dump.
+  template <class V>
+  void fields(V& v) {
+    v("activo", activo);
+  }
 };

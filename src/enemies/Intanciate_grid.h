@@ -41,4 +41,18 @@ class Intanciate_grid : public core::Component {
   void DesactivateBooleans();
   void CANCEL_INTANCE_ENEMYS();
   void Cancelado();
+
+  // Its live state, for the dump.
+  template <class V>
+  void fields(V& v) {
+    v("max", max);
+    v("time_to_call_enemy", time_to_call_enemy);
+    v("EnemyCount", EnemyCount);
+    v("Enemy", Enemy);
+    v("grid_ocupado", grid_ocupado);
+    v("enemy_activados", enemy_activados);
+    v("cual_guardado", cual_guardado);
+    v("min_toattack", min_toattack);
+    v("max_toattack", max_toattack);
+  }
 };

@@ -13,4 +13,11 @@ class NewEnemysController : public core::Component {
   void InitializeAttacks();
   void bounceshoot(core::Vec2 colpos);
   void CancelAll();
+
+  // Its live state, for the dump.
+  template <class V>
+  void fields(V& v) {
+    v("NewActives", NewActives);
+    v("waves_releazed", waves_releazed);
+  }
 };

@@ -12,4 +12,10 @@ class Change_Items : public core::Component {
   std::vector<core::GameObject*> t_arma;
   void awake() override;
   ~Change_Items() override;
+
+  // Its live state, for the dump.
+  template <class V>
+  void fields(V& v) {
+    v("base_arma", base_arma);
+  }
 };

@@ -16,4 +16,12 @@ class Shop_Controller : public core::Component {
   bool RULETAACTIVO = false;
   core::GameObject* Selected_Item_Screen = nullptr;
   void SETEARSTATS_OPENSHOP();
+
+  // Its live state, for the dump.
+  template <class V>
+  void fields(V& v) {
+    v("cantidad_vida", cantidad_vida);
+    v("cantidad_magia", cantidad_magia);
+    v("RULETAACTIVO", RULETAACTIVO);
+  }
 };

@@ -29,6 +29,13 @@ class Ads : public core::Component, public core::AdListener {
   void on_ad_error(std::string_view message) override;
   void on_ad_finished(std::string_view placement, core::AdResult result) override;
 
+  // Its live state, for the dump.
+  template <class V>
+  void fields(V& v) {
+    v("myRuleta", myRuleta);
+    v("cual", cual);
+  }
+
  private:
   void show(std::string_view placement, int reward);
   std::string gameId;

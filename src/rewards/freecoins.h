@@ -27,6 +27,12 @@ class freecoins : public core::Component {
   void DesactiveGiftCoins();
   void DesactiveObjetos();
 
+  // Its live state, for the dump.
+  template <class V>
+  void fields(V& v) {
+    v("count", count);
+  }
+
  private:
   void offer(int coins);
 };

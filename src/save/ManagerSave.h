@@ -87,6 +87,12 @@ class ManagerSave : public core::Component {
   // Writes since the journal was last folded into the file.
   int unfolded_writes() const { return unfolded_writes_; }
 
+  // Its live state, for the dump.
+  template <class V>
+  void fields(V& v) {
+    v("FirstTime", FirstTime);
+  }
+
  private:
   static std::optional<std::string> stored_record(const std::string& cual);
   template <class T>

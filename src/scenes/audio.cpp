@@ -85,7 +85,7 @@ bool build_sound_controller(core::Scene& scene) {
 
 void build_menu_music(core::Scene&) {
   SOUND_CONTROLLER& sc = *SOUND_CONTROLLER::instance;
-  sc.game_object().add_component<PlayOnStart>(sc.au_music[0]);
+  sc.game_object().add_component<PlayOnStart>(sc.au_music[0], SOUND_CONTROLLER::track_name(0));
 }
 
 void build_avances(core::Scene& scene) { scene.create("Avances_data").add_component<Avances_data>(); }

@@ -97,6 +97,14 @@ class Botones : public core::Component {
 
   static constexpr const char* kStorePage = "market://details?id=com.quorbill.games.torvanelquix";
 
+  // Its live state, for the dump.
+  template <class V>
+  void fields(V& v) {
+    v("OpenUi", OpenUi);
+    v("pause", pause);
+    v("GameStart", GameStart);
+  }
+
  private:
   void open_shop(void (Botones::*tab)());
   void select_tab(int panel, const char* title);

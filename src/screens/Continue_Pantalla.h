@@ -22,6 +22,12 @@ class Continue_Pantalla : public core::Component {
   core::Sequence ActivateContinuePantalla();
   core::Sequence CancelContinue();
 
+  // Its live state, for the dump.
+  template <class V>
+  void fields(V& v) {
+    v("time_to_continue", time_to_continue);
+  }
+
  private:
   void Tick();
 };

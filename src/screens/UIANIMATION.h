@@ -57,6 +57,13 @@ class UIANIMATION : public core::Component {
   void EndText();
   void stop_time();
 
+  // Its live state, for the dump.
+  template <class V>
+  void fields(V& v) {
+    v("apoyo", apoyo);
+    v("pause", pause);
+  }
+
  private:
   void title_buttons(const float* xs, double delay);
 };

@@ -18,4 +18,14 @@ class Skills_Controller : public core::Component {
   void ShootWithParticleFire(core::GameObject* shot);
   void InstantFire(core::GameObject* target);
   void InstantIce(core::GameObject* target);
+
+  // Its live state, for the dump.
+  template <class V>
+  void fields(V& v) {
+    v("SuperShoots", SuperShoots);
+    v("IsBlackShoot", IsBlackShoot);
+    v("Ice", Ice);
+    v("Fire", Fire);
+    v("bounceShot", bounceShot);
+  }
 };

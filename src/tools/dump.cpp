@@ -1,26 +1,84 @@
 #include "tools/dump.h"
 
+#include "audio/SOUND_CONTROLLER.h"
+#include "battle/CamaraController.h"
 #include "battle/GENERAL_INFO.h"
+#include "battle/GENERATOR_COINS.h"
 #include "battle/GameController.h"
+#include "bosses/BOSSCONTROL_2020.h"
 #include "core/draw.h"
 #include "core/record.h"
-#include "hero/New_Player_Controller.h"
-#include "rewards/Avances_data.h"
 #include "core/ui.h"
+#include "enemies/Fade_Head.h"
+#include "enemies/Intanciate_grid.h"
+#include "enemies/NewEnemysController.h"
+#include "equipment/Change_Items.h"
+#include "equipment/Shop_Controller.h"
 #include "equipment/shop_data.h"
+#include "hero/New_Player_Controller.h"
 #include "levelmap/lc_data.h"
 #include "missions/MisionController.h"
+#include "rewards/Ads.h"
+#include "rewards/Avances_data.h"
+#include "rewards/freecoins.h"
 #include "rewards/ruleta_data.h"
+#include "save/ManagerSave.h"
+#include "screens/Botones.h"
+#include "screens/Continue_Pantalla.h"
+#include "screens/UIANIMATION.h"
 #include "skills/SkillActiveInScene.h"
+#include "skills/Skills_Controller.h"
 #include "skills/Skills_set_info.h"
 
 namespace tools {
 
 using nlohmann::ordered_json;
 
-std::vector<LiveEntry>& live_registry() {
-  static std::vector<LiveEntry> r;
-  return r;
+namespace {
+
+// A manager's fields through its field list, while its instance is alive.
+template <class T>
+LiveEntry live() {
+  return {[]() -> std::optional<std::pair<std::string, nlohmann::ordered_json>> {
+    if (!T::instance) return std::nullopt;
+    return std::pair{std::string(T::instance->type_name()), core::record_json(*T::instance)};
+  }};
+}
+
+}  // namespace
+
+const std::vector<LiveEntry>& live_managers() {
+  // The stored records in the order of their keys, then the managers with a live state. A
+  // manager that lands joins with one line here (and a field list of its own).
+  static const std::vector<LiveEntry> list = {
+      live<lc_data>(),
+      live<Avances_data>(),
+      live<ruleta_data>(),
+      live<shop_data>(),
+      live<Skills_set_info>(),
+      live<GENERAL_INFO>(),
+      live<MisionController>(),
+      live<SkillActiveInScene>(),
+      live<GameController>(),
+      live<New_Player_Controller>(),
+      live<ManagerSave>(),
+      live<SOUND_CONTROLLER>(),
+      live<Botones>(),
+      live<UIANIMATION>(),
+      live<Continue_Pantalla>(),
+      live<Intanciate_grid>(),
+      live<NewEnemysController>(),
+      live<BOSSCONTROL_2020>(),
+      live<Skills_Controller>(),
+      live<Shop_Controller>(),
+      live<Change_Items>(),
+      live<GENERATOR_COINS>(),
+      live<CamaraController>(),
+      live<Fade_Head>(),
+      live<Ads>(),
+      live<freecoins>(),
+  };
+  return list;
 }
 
 std::vector<DumpButton> touchable_buttons(core::Engine& engine) {
@@ -61,19 +119,8 @@ ordered_json make_dump(core::Engine& engine) {
   }
   d["store"] = store;
   ordered_json live = ordered_json::object();
-  // Stored records, then the two battle managers.
-  // Stored records in the order of their keys (levelcontroller ... skillactivescene).
-  if (lc_data::instance) live["lc_data"] = core::record_json(*lc_data::instance);
-  if (Avances_data::instance) live["Avances_data"] = core::record_json(*Avances_data::instance);
-  if (ruleta_data::instance) live["ruleta_data"] = core::record_json(*ruleta_data::instance);
-  if (shop_data::instance) live["shop_data"] = core::record_json(*shop_data::instance);
-  if (Skills_set_info::instance) live["Skills_set_info"] = core::record_json(*Skills_set_info::instance);
-  if (GENERAL_INFO::instance) live["GENERAL_INFO"] = core::record_json(*GENERAL_INFO::instance);
-  if (MisionController::instance) live["MisionController"] = core::record_json(*MisionController::instance);
-  if (SkillActiveInScene::instance) live["SkillActiveInScene"] = core::record_json(*SkillActiveInScene::instance);
-  for (auto& e : live_registry()) live[e.name] = e.fields();
-  if (GameController::instance) live["GameController"] = core::record_json(*GameController::instance);
-  if (New_Player_Controller::instance) live["New_Player_Controller"] = core::record_json(*New_Player_Controller::instance);
+  for (const LiveEntry& e : live_managers())
+    if (auto named = e.fields()) live[named->first] = std::move(named->second);
   d["live"] = live;
 
   ordered_json objects = ordered_json::array();
@@ -94,7 +141,12 @@ ordered_json make_dump(core::Engine& engine) {
   d["buttons"] = buttons;
   ordered_json sounds = ordered_json::array();
   for (auto& r : engine.audio().recorded())
-    sounds.push_back({{"name", r.name}, {"channel", r.channel}, {"volume", r3(r.volume)}, {"pitch", r3(r.pitch)},
+    sounds.push_back({{"name", r.effect.empty() ? r.name : r.effect},
+                      {"effect", r.effect},
+                      {"clip", r.name},
+                      {"channel", r.channel},
+                      {"volume", r3(r.volume)},
+                      {"pitch", r3(r.pitch)},
                       {"time", r3(r.time)}});
   d["sounds"] = sounds;
   for (auto& c : engine.scheduler().delayed_calls()) {

@@ -1,6 +1,8 @@
 #pragma once
 // The headless dump: the game's state as one JSON object.
 #include <functional>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -10,12 +12,12 @@
 
 namespace tools {
 
-// Classes with a stored record, and the battle managers, list their fields for the dump here.
+// A manager of the dump's "live" part: its class name and fields, while its instance is alive.
 struct LiveEntry {
-  std::string name;
-  std::function<nlohmann::ordered_json()> fields;
+  std::function<std::optional<std::pair<std::string, nlohmann::ordered_json>>()> fields;
 };
-std::vector<LiveEntry>& live_registry();
+// Every manager with a stored record or a live state, in the dump's order.
+const std::vector<LiveEntry>& live_managers();
 
 struct DumpButton {
   std::string name;
