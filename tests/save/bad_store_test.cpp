@@ -43,7 +43,7 @@ const BadRecord kBadRecords[] = {
        EXPECT_EQ(lc_data::instance->season, 1);
        EXPECT_EQ(lc_data::instance->maxLevel, 1);
      },
-     "record lc_data: text not read"},
+     "record levelcontroller is unreadable"},
     {"not JSON", [](auto& s) { text(s, "levelcontroller", "season=4"); },
      [] { EXPECT_EQ(lc_data::instance->season, 1); }},
     {"empty text", [](auto& s) { text(s, "avances", ""); },
@@ -53,7 +53,7 @@ const BadRecord kBadRecords[] = {
     {"a number, not an object", [](auto& s) { text(s, "misiondata", "42"); },
      [] { EXPECT_EQ(MisionController::instance->suma_enemy, 20); }},
     {"stored as an integer", [](auto& s) { s.set_int("skillsetinfo", 5); },
-     [] { EXPECT_EQ(Skills_set_info::instance->precio[0], 150); }, "holds an integer"},
+     [] { EXPECT_EQ(Skills_set_info::instance->precio[0], 150); }, "record skillsetinfo is unreadable (it holds no text)"},
     {"wrong type", [](auto& s) { text(s, "shopdata", R"({"Tengo_puesto_Hat":"two","Tengo_puesto_Arma":3})"); },
      [] {
        EXPECT_EQ(shop_data::instance->Tengo_puesto_Hat, 0);
@@ -81,7 +81,7 @@ const BadRecord kBadRecords[] = {
        EXPECT_EQ(lc_data::instance->starts, std::vector<int>(161, 0));
        EXPECT_EQ(lc_data::instance->maxLevel, 9);
      },
-     "field starts skipped (has 3 entries, needs at least 161)"},
+     "record levelcontroller: field starts skipped (has 3 entries, needs 161)"},
     {"short flags", [](auto& s) { text(s, "avances", R"({"GETCOIN_LEVEL":[true],"musica":true})"); },
      [] {
        EXPECT_EQ(Avances_data::instance->GETCOIN_LEVEL.size(), 161u);
