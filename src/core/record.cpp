@@ -363,8 +363,9 @@ struct RecordReader::Doc {
 };
 
 RecordReader::RecordReader(const std::type_info& type, const char* name, std::string_view text,
-                           RecordReadResult& result, std::string_view label, bool quiet_unreadable)
-    : type_(type), record_name_(name), label_(label), result_(result) {
+                           RecordReadResult& result, std::string_view label, bool quiet_unreadable,
+                           bool quiet)
+    : type_(type), record_name_(name), label_(label), quiet_(quiet), result_(result) {
   auto doc = std::make_unique<Doc>();
   try {
     doc->value = json::parse(text.begin(), text.end());
@@ -377,7 +378,7 @@ RecordReader::RecordReader(const std::type_info& type, const char* name, std::st
     result_.error = std::string("expected an object, found ") + doc->value.type_name();
   }
   if (!result_.ok()) {
-    if (!quiet_unreadable) log_warning("record " + who() + ": text not read (" + result_.error + ")");
+    if (!quiet_unreadable && !quiet_) log_warning("record " + who() + ": text not read (" + result_.error + ")");
     return;
   }
   doc_ = doc.release();
@@ -409,7 +410,7 @@ void RecordReader::skip(std::string_view name, std::string_view why) {
   }
   if (!path.empty()) path += '.';
   path += name;
-  log_warning("record " + who() + ": field " + path + " skipped (" + std::string(why) + ")");
+  if (!quiet_) log_warning("record " + who() + ": field " + path + " skipped (" + std::string(why) + ")");
   result_.skipped.push_back(std::move(path));
 }
 

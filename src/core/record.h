@@ -159,9 +159,10 @@ class RecordJsonBuilder {
 class RecordReader {
  public:
   // `label` names the record in log lines instead of its type; `quiet_unreadable` leaves the
-  // line about a text that is not read at all to the caller.
+  // line about a text that is not read at all to the caller; `quiet` logs nothing at all.
   RecordReader(const std::type_info& type, const char* name, std::string_view text,
-               RecordReadResult& result, std::string_view label = {}, bool quiet_unreadable = false);
+               RecordReadResult& result, std::string_view label = {}, bool quiet_unreadable = false,
+               bool quiet = false);
   ~RecordReader();
   RecordReader(const RecordReader&) = delete;
   RecordReader& operator=(const RecordReader&) = delete;
@@ -227,6 +228,7 @@ class RecordReader {
   const std::type_info& type_;
   const char* record_name_;
   std::string label_;
+  bool quiet_ = false;
   RecordReadResult& result_;
   Doc* doc_ = nullptr;
   std::vector<Frame> stack_;
@@ -278,12 +280,13 @@ RecordReadResult read_record(T& record, std::string_view json_text) {
 }
 
 // The same, naming the record `label` in its log lines and logging nothing about a text that is
-// not read at all: the caller says what it did with it.
+// not read at all: the caller says what it did with it. `quiet`: no line at all (a second read
+// of a value already reported).
 template <class T>
   requires Record<T>
-RecordReadResult read_record(T& record, std::string_view json_text, std::string_view label) {
+RecordReadResult read_record(T& record, std::string_view json_text, std::string_view label, bool quiet = false) {
   RecordReadResult result;
-  RecordReader r(typeid(T), detail::record_name<T>(), json_text, result, label, true);
+  RecordReader r(typeid(T), detail::record_name<T>(), json_text, result, label, true, quiet);
   if (result.ok()) record.fields(r);
   return result;
 }

@@ -148,18 +148,23 @@ template <class T>
 void ManagerSave::load_record(const std::string& cual, T& datos) {
   if (!is_record_key(cual)) return;
   core::KeyValueStore& store = instance->engine().store();
+  std::vector<std::string>& reported = instance->reported_;
+  const bool report = std::find(reported.begin(), reported.end(), cual) == reported.end();
+  bool whole = true;
   if constexpr (std::is_same_v<T, SkillActiveInScene>) {
     // A slot must name a skill: the battle buttons are found by it.
     std::vector<int> before = datos.Save_Positions_skill;
-    StoredValues::read_record(store, cual, datos);
+    whole = StoredValues::read_record(store, cual, datos, report);
     if (!datos.slots_name_skills()) {
-      core::log_warning("record " + cual + ": field Save_Positions_skill skipped (names no skill)");
+      if (report) core::log_warning("record " + cual + ": field Save_Positions_skill skipped (names no skill)");
       datos.Save_Positions_skill = std::move(before);
       StoredValues::keep_aside(store, cual);
+      whole = false;
     }
   } else {
-    StoredValues::read_record(store, cual, datos);
+    whole = StoredValues::read_record(store, cual, datos, report);
   }
+  if (!whole && report) reported.push_back(cual);
 }
 
 void ManagerSave::Guardar(const std::string& cual, lc_data* datos) { store_record(cual, *datos); }

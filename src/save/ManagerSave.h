@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/object.h"
 
@@ -70,6 +71,7 @@ class ManagerSave : public core::Component {
   void wrote();
   void checkpoint_when_calm();
 
+  std::vector<std::string> reported_;  // records found damaged in this start-up, said once
   int unfolded_writes_ = 0;
   int quiet_frames_ = 0;  // calm frames since the last write
 };

@@ -77,8 +77,9 @@ std::string StoredValues::keep_aside(core::KeyValueStore& store, const std::stri
 }
 
 void StoredValues::unreadable(core::KeyValueStore& store, const std::string& key, std::string_view owner,
-                              const std::string& why) {
+                              const std::string& why, bool report) {
   std::string aside = keep_aside(store, key);
+  if (!report) return;
   std::string kept = aside.empty() ? "could not keep a copy of it" : "kept it aside under " + aside;
   core::log_warning("store: record " + key + " is unreadable (" + why + "); " + kept + "; " + std::string(owner) +
                     " starts from the scene's values");

@@ -35,22 +35,27 @@ class StoredValues {
 
   // Reads the record under `key` into `datos`. Text that is not a record is kept aside and
   // leaves `datos` as it was; so do fields skipped as unreadable (after their own log line).
+  // `report` false: no line (the start-up reads one record twice). False when not read whole.
   template <class T>
-  static void read_record(core::KeyValueStore& store, const std::string& key, T& datos) {
+  static bool read_record(core::KeyValueStore& store, const std::string& key, T& datos, bool report = true) {
     std::optional<std::string> text = store.get_string(key);
     if (!text) {
-      if (store.has_key(key)) unreadable(store, key, datos.type_name(), "it holds no text");
-      return;
+      if (store.has_key(key)) unreadable(store, key, datos.type_name(), "it holds no text", report);
+      return !store.has_key(key);
     }
-    core::RecordReadResult r = core::read_record(datos, *text, key);
+    core::RecordReadResult r = core::read_record(datos, *text, key, !report);
     if (!r.ok()) {
-      unreadable(store, key, datos.type_name(), r.error);
-    } else if (!r.skipped.empty()) {
-      keep_aside(store, key);
+      unreadable(store, key, datos.type_name(), r.error, report);
+      return false;
     }
+    if (!r.skipped.empty()) {
+      keep_aside(store, key);
+      return false;
+    }
+    return true;
   }
 
  private:
   static void unreadable(core::KeyValueStore& store, const std::string& key, std::string_view owner,
-                         const std::string& why);
+                         const std::string& why, bool report);
 };

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "core/log.h"
+#include "support/raw_sql.h"
 
 namespace {
 
@@ -58,16 +59,7 @@ std::string payload(const std::string& key, std::size_t size = 300) {
   return s;
 }
 
-void raw_exec(const std::string& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* err = nullptr;
-  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
-  std::string msg = err ? err : "";
-  sqlite3_free(err);
-  sqlite3_close(db);
-  ASSERT_EQ(rc, SQLITE_OK) << msg;
-}
+using testing_support::raw_exec;
 
 Rows as_rows(const std::vector<std::pair<std::string, core::StoreValue>>& all) {
   return Rows(all.begin(), all.end());
