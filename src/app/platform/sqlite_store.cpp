@@ -6,6 +6,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -610,6 +611,8 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, std::str
   refusal = refusal_of(target);
   if (!refusal.empty()) return nullptr;
   if (target != ":memory:" && !store->lock(target, refusal)) return nullptr;
+  if (const char* t = std::getenv("TVQ_STORE_TRACE"); t && *t && target != ":memory:")
+    store->trace_fd_ = ::open(t, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   std::string reason;
   Rows rows;
   bool may_move = true;
@@ -724,6 +727,8 @@ void SqliteStore::close() {
   }
   if (lock_fd_ >= 0) ::close(lock_fd_);  // the lock goes with the descriptor
   lock_fd_ = -1;
+  if (trace_fd_ >= 0) ::close(trace_fd_);
+  trace_fd_ = -1;
 }
 
 std::optional<int> SqliteStore::get_int(std::string_view key) {
@@ -748,21 +753,54 @@ std::optional<std::string> SqliteStore::get_string(std::string_view key) {
 }
 
 bool SqliteStore::set_int(std::string_view key, int value) {
-  return run(kSet, "writing", key,
-             [&](sqlite3_stmt* st) {
-               bind_key(st, key);
-               sqlite3_bind_int(st, 2, value);
-             },
-             [](sqlite3_stmt*) {}) == SQLITE_DONE;
+  bool ok = run(kSet, "writing", key,
+                [&](sqlite3_stmt* st) {
+                  bind_key(st, key);
+                  sqlite3_bind_int(st, 2, value);
+                },
+                [](sqlite3_stmt*) {}) == SQLITE_DONE;
+  if (ok && trace_fd_ >= 0) {
+    core::StoreValue v = value;
+    trace("set", key, &v);
+  }
+  return ok;
 }
 
 bool SqliteStore::set_string(std::string_view key, std::string_view value) {
-  return run(kSet, "writing", key,
-             [&](sqlite3_stmt* st) {
-               bind_key(st, key);
-               sqlite3_bind_text(st, 2, value.data(), int(value.size()), SQLITE_STATIC);
-             },
-             [](sqlite3_stmt*) {}) == SQLITE_DONE;
+  bool ok = run(kSet, "writing", key,
+                [&](sqlite3_stmt* st) {
+                  bind_key(st, key);
+                  sqlite3_bind_text(st, 2, value.data(), int(value.size()), SQLITE_STATIC);
+                },
+                [](sqlite3_stmt*) {}) == SQLITE_DONE;
+  if (ok && trace_fd_ >= 0) {
+    core::StoreValue v = std::string(value);
+    trace("set", key, &v);
+  }
+  return ok;
+}
+
+// "set<TAB>key<TAB>i<TAB>value", "set<TAB>key<TAB>s<TAB>FNV-1a 64 of the text", "del<TAB>key",
+// "delall".
+void SqliteStore::trace(std::string_view op, std::string_view key, const core::StoreValue* value) {
+  std::string line(op);
+  if (!key.empty()) {
+    line += '\t';
+    line += key;
+  }
+  if (value) {
+    if (auto* i = std::get_if<int>(value)) {
+      line += "\ti\t" + std::to_string(*i);
+    } else {
+      uint64_t h = 1469598103934665603ull;
+      for (unsigned char c : std::get<std::string>(*value)) h = (h ^ c) * 1099511628211ull;
+      char buf[24];
+      std::snprintf(buf, sizeof buf, "\ts\t%016llx", static_cast<unsigned long long>(h));
+      line += buf;
+    }
+  }
+  line += '\n';
+  (void)!::write(trace_fd_, line.data(), line.size());
 }
 
 bool SqliteStore::has_key(std::string_view key) {
@@ -773,12 +811,16 @@ bool SqliteStore::has_key(std::string_view key) {
 }
 
 bool SqliteStore::delete_key(std::string_view key) {
-  return run(kDel, "deleting", key, [&](sqlite3_stmt* st) { bind_key(st, key); },
-             [](sqlite3_stmt*) {}) == SQLITE_DONE;
+  bool ok = run(kDel, "deleting", key, [&](sqlite3_stmt* st) { bind_key(st, key); },
+                [](sqlite3_stmt*) {}) == SQLITE_DONE;
+  if (ok && trace_fd_ >= 0) trace("del", key);
+  return ok;
 }
 
 bool SqliteStore::delete_all() {
-  return run(kDelAll, "deleting all values", {}, [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {}) == SQLITE_DONE;
+  bool ok = run(kDelAll, "deleting all values", {}, [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {}) == SQLITE_DONE;
+  if (ok && trace_fd_ >= 0) trace("delall", {});
+  return ok;
 }
 
 std::vector<std::pair<std::string, core::StoreValue>> SqliteStore::all() {

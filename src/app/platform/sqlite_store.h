@@ -87,6 +87,10 @@ class SqliteStore : public core::KeyValueStore {
   int wal_pages_ = 0;
   bool recovering_ = false;
   int lock_fd_ = -1;  // held for the store's life
+  // With TVQ_STORE_TRACE=FILE, one line per committed write goes there, written once the
+  // commit has returned: what the kill harness checks a killed game's store against.
+  int trace_fd_ = -1;
+  void trace(std::string_view op, std::string_view key, const core::StoreValue* value = nullptr);
 };
 
 }  // namespace platform
