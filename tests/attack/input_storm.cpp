@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     auto& in = h.engine().input();
     bool held = false;
     long long taps = 0, presses = 0;
+    std::set<std::string> tapped;  // how much of the game the storm reached
     for (long long f = 0; f < frames; ++f) {
       if (held) {
         if (chance(0.08)) {
@@ -90,6 +92,7 @@ int main(int argc, char** argv) {
         auto buttons = tools::touchable_buttons(h.engine());
         if (!buttons.empty()) {
           auto& b = buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(rng)];
+          tapped.insert(b.name);
           in.queue_press(b.rect.center());
           h.frames(1);
           ++f;
@@ -108,8 +111,8 @@ int main(int argc, char** argv) {
       if (f % 5000 == 0) check(h, f);
     }
     check(h, frames);
-    std::printf("storm: seed %u, %lld frames, %lld taps, %lld presses, %d failures\n", seed, frames, taps, presses,
-                g_failures);
+    std::printf("storm: seed %u, %lld frames, %lld taps on %zu different buttons, %lld presses, %d failures\n", seed,
+                frames, taps, tapped.size(), presses, g_failures);
   }
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
