@@ -70,6 +70,7 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
       o.level = n;
     } else if (a == "--script") {
       if (!need(i, a, v)) break;
+      if (v.empty()) r.error = "--script takes a file path";
       o.script = v;
     } else if (a == "--ads") {
       if (!need(i, a, v)) break;

@@ -14,6 +14,7 @@ namespace tools {
 namespace {
 
 constexpr double kMaxWaitSeconds = 86400.0;
+constexpr double kMaxCoordinate = 1e6;
 
 bool to_double(const std::string& s, double& out) {
   if (s.empty()) return false;
@@ -73,8 +74,10 @@ ScriptParse parse_script(const std::string& source) {
             w[1] + "'");
     } else if (c.op == "press" || c.op == "move") {
       if (!args(2)) break;
-      double x, y;
-      if (!to_double(w[1], x) || !to_double(w[2], y)) bad(c.op + " takes two numbers X Y");
+      double x = 0, y = 0;
+      // Far off the canvas is allowed (a finger dragged out of the window), but a float holds it.
+      if (!to_double(w[1], x) || !to_double(w[2], y) || std::fabs(x) > kMaxCoordinate || std::fabs(y) > kMaxCoordinate)
+        bad(c.op + " takes two numbers X Y, each within -1000000..1000000");
       c.point = {float(x), float(y)};
     } else if (c.op == "release" || c.op == "quit") {
       if (!args(0)) break;
