@@ -24,7 +24,7 @@ case "$what" in
     ;;
   fuzz)
     seconds=${1:-60}
-    scripts/fuzz_bootstrap.sh
+    scripts/bootstrap.sh --fuzz
     build fuzz fuzz_all
     total=0
     for target in record_reader store_image script_parser command_line; do
