@@ -1,13 +1,9 @@
 #include "app/application.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "scenes/assets_cache.h"
 #include "tools/autoplay.h"
@@ -24,6 +20,7 @@
 #include "app/platform/sdl_window.h"
 #include "app/platform/sqlite_store.h"
 #include "core/engine.h"
+#include "core/files.h"
 #include "core/log.h"
 
 namespace app {
@@ -49,13 +46,6 @@ std::string default_save_path() {
   return dir.empty() ? std::string("torvanelquix.db") : dir + "progress.db";
 }
 
-std::string temp_save_path() {
-  auto dir = std::filesystem::temp_directory_path();
-  char name[64];
-  std::snprintf(name, sizeof name, "torvanelquix-level-%ld.db", long(::getpid()));
-  return (dir / name).string();
-}
-
 platform::AdMode ad_mode(AdsFlag f) {
   switch (f) {
     case AdsFlag::Finish: return platform::AdMode::Finish;
@@ -79,7 +69,7 @@ class GameApp {
   int run();
 
  private:
-  bool open_platform();
+  int open_platform();  // 0, or the exit code
   void pump_events(bool take_input);
   void calm_moment();  // lost focus or went to the background
   void frame(int64_t ns) { engine_->frame(ns); }
@@ -100,23 +90,21 @@ class GameApp {
 GameApp::~GameApp() {
   engine_.reset();
   if (store_) store_->close();
-  if (!temp_save_.empty()) {
-    // The throwaway store of a --level run without --save leaves nothing behind.
-    std::error_code ec;
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-      std::string path = temp_save_;  // appended in place: g++ 12 warns falsely on string + literal
-      path += suffix;
-      std::filesystem::remove(path, ec);
-    }
-  }
+  // The throwaway store of a --level run without --save leaves nothing behind.
+  if (!temp_save_.empty() && temp_save_ != ":memory:") platform::SqliteStore::remove_files(temp_save_);
   renderer_.reset();
   window_.reset();
 }
 
-bool GameApp::open_platform() {
-  if (!opt_.save && opt_.level) temp_save_ = temp_save_path();
+int GameApp::open_platform() {
+  if (!opt_.save && opt_.level) temp_save_ = platform::SqliteStore::make_temp_path("torvanelquix-level-");
   std::string save = opt_.save ? *opt_.save : opt_.level ? temp_save_ : default_save_path();
-  store_ = platform::SqliteStore::open(save);
+  std::string refusal;
+  store_ = platform::SqliteStore::open(save, refusal);
+  if (!store_) {
+    std::fprintf(stderr, "torvanelquix: %s; nothing was changed there\n", refusal.c_str());
+    return 2;
+  }
   auto& shared = shared_assets();
   std::unique_ptr<core::AudioBackend> audio;
   if (opt_.headless) {
@@ -125,12 +113,12 @@ bool GameApp::open_platform() {
   } else {
     if (!platform::display_available() || !platform::init_video(false)) {
       std::fprintf(stderr, "torvanelquix: no display here; run it headless instead: torvanelquix --headless --script FILE\n");
-      return false;
+      return 1;
     }
     window_ = platform::GameWindow::open(opt_.fullscreen);
-    if (!window_) return false;
+    if (!window_) return 1;
     auto r = std::make_unique<platform::SdlRenderer>(window_->handle(), shared.sprites);
-    if (!r->ok()) return false;
+    if (!r->ok()) return 1;
     renderer_ = std::move(r);
     shell_ = std::make_unique<platform::SdlShell>();
     if (!opt_.mute) audio = platform::open_sdl_audio();
@@ -146,7 +134,7 @@ bool GameApp::open_platform() {
   s.shell = shell_.get();
   s.seed = opt_.seed;
   engine_ = std::make_unique<core::Engine>(std::move(s));
-  return true;
+  return 0;
 }
 
 void GameApp::calm_moment() {
@@ -183,21 +171,19 @@ void GameApp::pump_events(bool take_input) {
 int GameApp::run() {
   std::vector<ScriptCommand> script;
   if (opt_.script) {
-    std::ifstream in(*opt_.script);
-    if (!in) {
-      std::fprintf(stderr, "torvanelquix: cannot read the script '%s'\n", opt_.script->c_str());
+    std::string text;
+    if (std::string why = core::read_file(*opt_.script, text); !why.empty()) {
+      std::fprintf(stderr, "torvanelquix: cannot read the script '%s': %s\n", opt_.script->c_str(), why.c_str());
       return 3;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    ScriptParse p = parse_script(ss.str());
+    ScriptParse p = parse_script(text);
     if (!p.error.empty()) {
       std::fprintf(stderr, "torvanelquix: %s\n", p.error.c_str());
       return 3;
     }
     script = std::move(p.commands);
   }
-  if (!open_platform()) return 1;
+  if (int code = open_platform()) return code;
   ctx_.start_level = opt_.level;
   register_scenes(*engine_, ctx_);
   engine_->load_scene(0);
@@ -261,10 +247,8 @@ int GameApp::run_autoplay(bool windowed) {
   const AutoplayReport& rep = player.report();
   std::fputs(report_table(rep).c_str(), stdout);
   if (opt_.report) {
-    std::ofstream out(*opt_.report);
-    out << report_json(rep).dump(1) << "\n";
-    if (!out) {
-      std::fprintf(stderr, "torvanelquix: cannot write the report to '%s'\n", opt_.report->c_str());
+    if (std::string why = core::write_file(*opt_.report, report_json(rep).dump(1) + "\n"); !why.empty()) {
+      std::fprintf(stderr, "torvanelquix: cannot write the report to '%s': %s\n", opt_.report->c_str(), why.c_str());
       return 3;
     }
   }

@@ -33,15 +33,21 @@ std::string usage_text() {
          "  --report PATH           write the automatic player's report as JSON\n"
          "  --plot PATH             draw the automatic player's difficulty curve as PNG\n"
          "  --version               print the version\n"
-         "  --help                  this text\n";
+         "  --help                  this text\n"
+         "exit codes: 0 done; 1 no display, or the window or renderer could not start;\n"
+         "  2 bad command line, bad data file, a store path that is refused (not a regular file,\n"
+         "  no such folder, in use by another game), or --autoplay from a level not open;\n"
+         "  3 script error, a dump, screenshot, report or plot that could not be written,\n"
+         "  or the automatic player never reached the title\n";
 }
 
 ParseResult parse_command_line(const std::vector<std::string>& args) {
   ParseResult r;
   Options& o = r.options;
   auto need = [&](size_t& i, const std::string& flag, std::string& value) {
-    if (i + 1 >= args.size()) {
-      r.error = flag + " needs a value";
+    // "--script --save X" is a script path forgotten, not a script named "--save".
+    if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+      r.error = flag + " needs a value" + (i + 1 < args.size() ? " before " + args[i + 1] : std::string());
       return false;
     }
     value = args[++i];
@@ -67,6 +73,7 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
       o.level = n;
     } else if (a == "--script") {
       if (!need(i, a, v)) break;
+      if (v.empty()) r.error = "--script takes a file path";
       o.script = v;
     } else if (a == "--ads") {
       if (!need(i, a, v)) break;

@@ -9,6 +9,10 @@ class UIANIMATION;
 
 class GENERAL_INFO : public core::Component {
  public:
+  // Bounds of stored figures: a sum of a few of them never overflows.
+  static constexpr int kMaxStat = 100000000;
+  static constexpr float kMaxFactor = 1000.0f;
+  static constexpr int kMaxShots = 5;  // shots per firing
   std::string_view type_name() const override { return "GENERAL_INFO"; }
 
   UIANIMATION* ui_anim = nullptr;
@@ -55,32 +59,32 @@ class GENERAL_INFO : public core::Component {
   template <class V>
   void fields(V& v) {
     v.ref("ui_anim");
-    v("real_life", real_life);
-    v("real_coins", real_coins);
-    v("real_magia", real_magia);
-    v("life_generic", life_generic);
-    v("magic_generic", magic_generic);
-    v("_life_ropa", _life_ropa);
-    v("_magic_ropa", _magic_ropa);
-    v("_life_arma", _life_arma);
-    v("_life_hat", _life_hat);
-    v("_magic_hat", _magic_hat);
-    v("_magic_arma", _magic_arma);
-    v("_Add_life_Skill", _Add_life_Skill);
-    v("_Add_magic_Skill", _Add_magic_Skill);
-    v("_multiply_damage", _multiply_damage);
-    v("_false_life_hat", _false_life_hat);
-    v("_false_magia_hat", _false_magia_hat);
-    v("_false_life_ropa", _false_life_ropa);
-    v("_false_magia_ropa", _false_magia_ropa);
-    v("_false_life_arma", _false_life_arma);
-    v("_false_magia_arma", _false_magia_arma);
-    v("count_shoot", count_shoot);
-    v("Evasion", Evasion);
-    v("enemy_life", enemy_life);
-    v("enemy_magia", enemy_magia);
-    v("enemy_magia_random", enemy_magia_random);
-    v("enemy_magia_final", enemy_magia_final);
+    v("real_life", real_life, 0, kMaxStat);
+    v("real_coins", real_coins, 0, kMaxStat);
+    v("real_magia", real_magia, 0, kMaxStat);
+    v("life_generic", life_generic, 0, kMaxStat);
+    v("magic_generic", magic_generic, 0, kMaxStat);
+    v("_life_ropa", _life_ropa, 0, kMaxStat);
+    v("_magic_ropa", _magic_ropa, 0, kMaxStat);
+    v("_life_arma", _life_arma, 0, kMaxStat);
+    v("_life_hat", _life_hat, 0, kMaxStat);
+    v("_magic_hat", _magic_hat, 0, kMaxStat);
+    v("_magic_arma", _magic_arma, 0, kMaxStat);
+    v("_Add_life_Skill", _Add_life_Skill, 0, kMaxStat);
+    v("_Add_magic_Skill", _Add_magic_Skill, 0, kMaxStat);
+    v("_multiply_damage", _multiply_damage, 0.0f, kMaxFactor);
+    v("_false_life_hat", _false_life_hat, 0, kMaxStat);
+    v("_false_magia_hat", _false_magia_hat, 0, kMaxStat);
+    v("_false_life_ropa", _false_life_ropa, 0, kMaxStat);
+    v("_false_magia_ropa", _false_magia_ropa, 0, kMaxStat);
+    v("_false_life_arma", _false_life_arma, 0, kMaxStat);
+    v("_false_magia_arma", _false_magia_arma, 0, kMaxStat);
+    v("count_shoot", count_shoot, 0, kMaxShots);
+    v("Evasion", Evasion, 0, kMaxStat);
+    v("enemy_life", enemy_life, 0, kMaxStat);
+    v("enemy_magia", enemy_magia, 0, kMaxStat);
+    v("enemy_magia_random", enemy_magia_random, 0, kMaxStat);
+    v("enemy_magia_final", enemy_magia_final, 0, kMaxStat);
   }
 
  private:

@@ -316,19 +316,19 @@ void GameController::InitCoins() {
 }
 
 void GameController::AddCoins(int getCoin) {
-  Coins += getCoin;
+  Coins = held_coins((long long)Coins + getCoin);
   InitCoins();
   ManagerSave::instance->SaveData("coins");
 }
 
 void GameController::GetCoins(int Count) {
-  Coins += Count;
+  Coins = held_coins((long long)Coins + Count);
   InitCoins();
 }
 
 void GameController::Comprar(int costo, bool ruleta) {
   if (Coins < costo) return;
-  Coins -= costo;
+  Coins = held_coins((long long)Coins - costo);
   InitCoins();
   if (!ruleta) _comprar = true;
   ManagerSave::instance->SaveData("coins");

@@ -34,6 +34,9 @@ class GameController : public core::Component {
   PRELOAD_SCENE_MINI* preload_mini = nullptr;
   Fade_Head* fhead = nullptr;
   int Coins = 0;
+  // The purse is held within 0..kMaxCoins: on every change and when it is read from the store.
+  static constexpr int kMaxCoins = 999999999;
+  static int held_coins(long long coins) { return int(coins < 0 ? 0 : coins > kMaxCoins ? kMaxCoins : coins); }
   core::UiText* Coins_init = nullptr;
   core::UiText* Coins_resultados = nullptr;
   std::vector<int> GiftCoinsPassLevel;

@@ -172,16 +172,21 @@ bool take(const json& j, double& out, std::string& why) {
   return true;
 }
 
-bool take(const json& j, float& out, std::string& why) {
+bool take(const json& j, float& out, float lo, float hi, std::string& why) {
   double d;
   if (!take(j, d, why)) return false;
   if (!(std::fabs(d) <= FLT_MAX)) {
     why = "outside the range of a float";
     return false;
   }
+  if (!(d >= lo && d <= hi)) {
+    why = "outside " + std::to_string(lo) + ".." + std::to_string(hi);
+    return false;
+  }
   out = static_cast<float>(d);
   return true;
 }
+bool take(const json& j, float& out, std::string& why) { return take(j, out, -FLT_MAX, FLT_MAX, why); }
 
 bool take(const json& j, bool& out, std::string& why) {
   if (!j.is_boolean()) {
@@ -358,8 +363,9 @@ struct RecordReader::Doc {
 };
 
 RecordReader::RecordReader(const std::type_info& type, const char* name, std::string_view text,
-                           RecordReadResult& result)
-    : type_(type), record_name_(name), result_(result) {
+                           RecordReadResult& result, std::string_view label, bool quiet_unreadable,
+                           bool quiet)
+    : type_(type), record_name_(name), label_(label), quiet_(quiet), result_(result) {
   auto doc = std::make_unique<Doc>();
   try {
     doc->value = json::parse(text.begin(), text.end());
@@ -372,8 +378,7 @@ RecordReader::RecordReader(const std::type_info& type, const char* name, std::st
     result_.error = std::string("expected an object, found ") + doc->value.type_name();
   }
   if (!result_.ok()) {
-    log_warning("record " + (record_name_ ? std::string(record_name_) : demangle(type_)) +
-                ": text not read, left as it was (" + result_.error + ")");
+    if (!quiet_unreadable && !quiet_) log_warning("record " + who() + ": text not read (" + result_.error + ")");
     return;
   }
   doc_ = doc.release();
@@ -381,6 +386,11 @@ RecordReader::RecordReader(const std::type_info& type, const char* name, std::st
 }
 
 RecordReader::~RecordReader() { delete doc_; }
+
+std::string RecordReader::who() const {
+  if (!label_.empty()) return label_;
+  return record_name_ ? std::string(record_name_) : demangle(type_);
+}
 
 const void* RecordReader::find(std::string_view name) const {
   const json& o = as_json(stack_.back().value);
@@ -400,8 +410,7 @@ void RecordReader::skip(std::string_view name, std::string_view why) {
   }
   if (!path.empty()) path += '.';
   path += name;
-  log_warning("record " + (record_name_ ? std::string(record_name_) : demangle(type_)) + ": field " +
-              path + " skipped (" + std::string(why) + ")");
+  if (!quiet_) log_warning("record " + who() + ": field " + path + " skipped (" + std::string(why) + ")");
   result_.skipped.push_back(std::move(path));
 }
 
@@ -424,16 +433,24 @@ void RecordReader::operator()(std::string_view name, double& v) { read_scalar(na
 void RecordReader::operator()(std::string_view name, bool& v) { read_scalar(name, v); }
 void RecordReader::operator()(std::string_view name, std::string& v) { read_scalar(name, v); }
 
-template <class E>
-void RecordReader::read_array(std::string_view name, std::vector<E>& v, std::size_t min_len) {
+namespace {
+std::string length_error(std::size_t have, std::size_t len) {
+  return "has " + std::to_string(have) + " entries, needs " + std::to_string(len);
+}
+}  // namespace
+
+template <class E, class Take>
+void RecordReader::read_array(std::string_view name, std::vector<E>& v, std::size_t len, Take&& take_entry) {
   auto* j = static_cast<const json*>(find(name));
   if (!j) return;
   if (!j->is_array()) {
     skip(name, std::string("expected an array, found ") + j->type_name());
     return;
   }
-  if (j->size() < min_len) {
-    skip(name, "has " + std::to_string(j->size()) + " entries, needs at least " + std::to_string(min_len));
+  // The game indexes its tables by number: a shorter array leaves it reading past the end, a
+  // longer one changes the table's length for every later write.
+  if (len && j->size() != len) {
+    skip(name, length_error(j->size(), len));
     return;
   }
   std::vector<E> next;
@@ -441,7 +458,7 @@ void RecordReader::read_array(std::string_view name, std::vector<E>& v, std::siz
   std::string why;
   for (const json& e : *j) {
     E value{};
-    if (!take(e, value, why)) {
+    if (!take_entry(e, value, why)) {
       skip(name, "entry " + std::to_string(next.size()) + " " + why);
       return;
     }
@@ -450,20 +467,35 @@ void RecordReader::read_array(std::string_view name, std::vector<E>& v, std::siz
   v = std::move(next);
 }
 
-void RecordReader::operator()(std::string_view name, std::vector<int>& v, std::size_t min_len) {
-  read_array(name, v, min_len);
+namespace {
+constexpr auto take_any = [](const json& e, auto& value, std::string& why) { return take(e, value, why); };
+}  // namespace
+
+void RecordReader::operator()(std::string_view name, float& v, float lo, float hi) {
+  auto* j = static_cast<const json*>(find(name));
+  std::string why;
+  if (j && !take(*j, v, lo, hi, why)) skip(name, why);
 }
-void RecordReader::operator()(std::string_view name, std::vector<float>& v, std::size_t min_len) {
-  read_array(name, v, min_len);
+void RecordReader::operator()(std::string_view name, std::vector<int>& v, std::size_t len, int lo, int hi) {
+  read_array(name, v, len, [&](const json& e, int& value, std::string& why) { return take(e, value, lo, hi, why); });
 }
-void RecordReader::operator()(std::string_view name, std::vector<double>& v, std::size_t min_len) {
-  read_array(name, v, min_len);
+void RecordReader::operator()(std::string_view name, std::vector<float>& v, std::size_t len, float lo, float hi) {
+  read_array(name, v, len, [&](const json& e, float& value, std::string& why) { return take(e, value, lo, hi, why); });
 }
-void RecordReader::operator()(std::string_view name, std::vector<bool>& v, std::size_t min_len) {
-  read_array(name, v, min_len);
+void RecordReader::operator()(std::string_view name, std::vector<int>& v, std::size_t len) {
+  read_array(name, v, len, take_any);
 }
-void RecordReader::operator()(std::string_view name, std::vector<std::string>& v, std::size_t min_len) {
-  read_array(name, v, min_len);
+void RecordReader::operator()(std::string_view name, std::vector<float>& v, std::size_t len) {
+  read_array(name, v, len, take_any);
+}
+void RecordReader::operator()(std::string_view name, std::vector<double>& v, std::size_t len) {
+  read_array(name, v, len, take_any);
+}
+void RecordReader::operator()(std::string_view name, std::vector<bool>& v, std::size_t len) {
+  read_array(name, v, len, take_any);
+}
+void RecordReader::operator()(std::string_view name, std::vector<std::string>& v, std::size_t len) {
+  read_array(name, v, len, take_any);
 }
 
 bool RecordReader::enter_object(std::string_view name) {
@@ -477,15 +509,15 @@ bool RecordReader::enter_object(std::string_view name) {
   return true;
 }
 
-bool RecordReader::enter_object_array(std::string_view name, std::size_t min_len, std::size_t& n) {
+bool RecordReader::enter_object_array(std::string_view name, std::size_t len, std::size_t& n) {
   auto* j = static_cast<const json*>(find(name));
   if (!j) return false;
   if (!j->is_array()) {
     skip(name, std::string("expected an array, found ") + j->type_name());
     return false;
   }
-  if (j->size() < min_len) {
-    skip(name, "has " + std::to_string(j->size()) + " entries, needs at least " + std::to_string(min_len));
+  if (j->size() < len) {
+    skip(name, "has " + std::to_string(j->size()) + " entries, needs at least " + std::to_string(len));
     return false;
   }
   for (std::size_t i = 0; i < j->size(); ++i) {

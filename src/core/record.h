@@ -3,16 +3,18 @@
 //
 //   template <class V> void fields(V& v) {
 //     v("season", season);       // int, float, double, bool, std::string, a struct with fields()
-//     v("stars", stars, 161);    // a std::vector of those; shorter than 161 on reading is skipped
-//     v("level", level, 1, 160); // an int outside 1..160 on reading is skipped
+//     v("stars", stars, 161);    // a std::vector of those; not 161 long on reading is skipped
+//                                // (a vector of structs: shorter than that is skipped)
+//     v("stars", stars, 161, 0, 3);  // and with every entry in 0..3 (int and float arrays)
+//     v("level", level, 1, 160); // an int (or float) outside 1..160 on reading is skipped
 //     v.ref("ui_anim");          // a reference to a live object: written as null, never read
 //   }
 //
 // and that one list writes the record (compact, in that order) and reads it back. Reading
 // overwrites only the fields present; an array replaces the live one, length included (a struct
 // element is built from a default one); a value of the wrong type, an int that is not an
-// integer or does not fit, or a too-short array is skipped with one log line naming the record
-// and the field. Unknown fields are ignored. A struct may name itself for those lines with
+// integer or does not fit, a value outside its range, or an array of the wrong length is skipped
+// with one log line naming the record and the field. Unknown fields are ignored. A struct may name itself for those lines with
 // `static constexpr const char* record_name = "hero";`.
 //
 // Only the forward declarations of nlohmann::json are seen here; record.cpp does the work.
@@ -56,15 +58,22 @@ class RecordWriter {
 
   void operator()(std::string_view name, int& v);
   void operator()(std::string_view name, int& v, int lo, int hi) { (*this)(name, v), (void)lo, (void)hi; }
+  void operator()(std::string_view name, float& v, float lo, float hi) { (*this)(name, v), (void)lo, (void)hi; }
+  void operator()(std::string_view name, std::vector<int>& v, std::size_t len, int lo, int hi) {
+    (*this)(name, v, len), (void)lo, (void)hi;
+  }
+  void operator()(std::string_view name, std::vector<float>& v, std::size_t len, float lo, float hi) {
+    (*this)(name, v, len), (void)lo, (void)hi;
+  }
   void operator()(std::string_view name, float& v);
   void operator()(std::string_view name, double& v);
   void operator()(std::string_view name, bool& v);
   void operator()(std::string_view name, std::string& v);
-  void operator()(std::string_view name, std::vector<int>& v, std::size_t min_len = 0);
-  void operator()(std::string_view name, std::vector<float>& v, std::size_t min_len = 0);
-  void operator()(std::string_view name, std::vector<double>& v, std::size_t min_len = 0);
-  void operator()(std::string_view name, std::vector<bool>& v, std::size_t min_len = 0);
-  void operator()(std::string_view name, std::vector<std::string>& v, std::size_t min_len = 0);
+  void operator()(std::string_view name, std::vector<int>& v, std::size_t len = 0);
+  void operator()(std::string_view name, std::vector<float>& v, std::size_t len = 0);
+  void operator()(std::string_view name, std::vector<double>& v, std::size_t len = 0);
+  void operator()(std::string_view name, std::vector<bool>& v, std::size_t len = 0);
+  void operator()(std::string_view name, std::vector<std::string>& v, std::size_t len = 0);
   template <class T>
     requires Record<T>
   void operator()(std::string_view name, T& v) {
@@ -101,15 +110,22 @@ class RecordJsonBuilder {
 
   void operator()(std::string_view name, int& v);
   void operator()(std::string_view name, int& v, int lo, int hi) { (*this)(name, v), (void)lo, (void)hi; }
+  void operator()(std::string_view name, float& v, float lo, float hi) { (*this)(name, v), (void)lo, (void)hi; }
+  void operator()(std::string_view name, std::vector<int>& v, std::size_t len, int lo, int hi) {
+    (*this)(name, v, len), (void)lo, (void)hi;
+  }
+  void operator()(std::string_view name, std::vector<float>& v, std::size_t len, float lo, float hi) {
+    (*this)(name, v, len), (void)lo, (void)hi;
+  }
   void operator()(std::string_view name, float& v);
   void operator()(std::string_view name, double& v);
   void operator()(std::string_view name, bool& v);
   void operator()(std::string_view name, std::string& v);
-  void operator()(std::string_view name, std::vector<int>& v, std::size_t min_len = 0);
-  void operator()(std::string_view name, std::vector<float>& v, std::size_t min_len = 0);
-  void operator()(std::string_view name, std::vector<double>& v, std::size_t min_len = 0);
-  void operator()(std::string_view name, std::vector<bool>& v, std::size_t min_len = 0);
-  void operator()(std::string_view name, std::vector<std::string>& v, std::size_t min_len = 0);
+  void operator()(std::string_view name, std::vector<int>& v, std::size_t len = 0);
+  void operator()(std::string_view name, std::vector<float>& v, std::size_t len = 0);
+  void operator()(std::string_view name, std::vector<double>& v, std::size_t len = 0);
+  void operator()(std::string_view name, std::vector<bool>& v, std::size_t len = 0);
+  void operator()(std::string_view name, std::vector<std::string>& v, std::size_t len = 0);
   template <class T>
     requires Record<T>
   void operator()(std::string_view name, T& v) {
@@ -142,23 +158,29 @@ class RecordJsonBuilder {
 // Reads fields out of parsed JSON text.
 class RecordReader {
  public:
+  // `label` names the record in log lines instead of its type; `quiet_unreadable` leaves the
+  // line about a text that is not read at all to the caller; `quiet` logs nothing at all.
   RecordReader(const std::type_info& type, const char* name, std::string_view text,
-               RecordReadResult& result);
+               RecordReadResult& result, std::string_view label = {}, bool quiet_unreadable = false,
+               bool quiet = false);
   ~RecordReader();
   RecordReader(const RecordReader&) = delete;
   RecordReader& operator=(const RecordReader&) = delete;
 
   void operator()(std::string_view name, int& v) { read_int(name, v, INT_MIN, INT_MAX); }
   void operator()(std::string_view name, int& v, int lo, int hi) { read_int(name, v, lo, hi); }
+  void operator()(std::string_view name, float& v, float lo, float hi);
+  void operator()(std::string_view name, std::vector<int>& v, std::size_t len, int lo, int hi);
+  void operator()(std::string_view name, std::vector<float>& v, std::size_t len, float lo, float hi);
   void operator()(std::string_view name, float& v);
   void operator()(std::string_view name, double& v);
   void operator()(std::string_view name, bool& v);
   void operator()(std::string_view name, std::string& v);
-  void operator()(std::string_view name, std::vector<int>& v, std::size_t min_len = 0);
-  void operator()(std::string_view name, std::vector<float>& v, std::size_t min_len = 0);
-  void operator()(std::string_view name, std::vector<double>& v, std::size_t min_len = 0);
-  void operator()(std::string_view name, std::vector<bool>& v, std::size_t min_len = 0);
-  void operator()(std::string_view name, std::vector<std::string>& v, std::size_t min_len = 0);
+  void operator()(std::string_view name, std::vector<int>& v, std::size_t len = 0);
+  void operator()(std::string_view name, std::vector<float>& v, std::size_t len = 0);
+  void operator()(std::string_view name, std::vector<double>& v, std::size_t len = 0);
+  void operator()(std::string_view name, std::vector<bool>& v, std::size_t len = 0);
+  void operator()(std::string_view name, std::vector<std::string>& v, std::size_t len = 0);
   template <class T>
     requires Record<T>
   void operator()(std::string_view name, T& v) {
@@ -168,9 +190,9 @@ class RecordReader {
   }
   template <class T>
     requires Record<T>
-  void operator()(std::string_view name, std::vector<T>& v, std::size_t min_len = 0) {
+  void operator()(std::string_view name, std::vector<T>& v, std::size_t len = 0) {
     std::size_t n = 0;
-    if (!enter_object_array(name, min_len, n)) return;
+    if (!enter_object_array(name, len, n)) return;
     std::vector<T> next(n);
     for (std::size_t i = 0; i < n; ++i) {
       enter_element(i);
@@ -193,16 +215,20 @@ class RecordReader {
   void read_int(std::string_view name, int& v, int lo, int hi);
   template <class T>
   void read_scalar(std::string_view name, T& v);
-  template <class E>
-  void read_array(std::string_view name, std::vector<E>& v, std::size_t min_len);
+  template <class E, class Take>
+  void read_array(std::string_view name, std::vector<E>& v, std::size_t len, Take&& take_entry);
   bool enter_object(std::string_view name);
-  bool enter_object_array(std::string_view name, std::size_t min_len, std::size_t& n);
+  bool enter_object_array(std::string_view name, std::size_t len, std::size_t& n);
   void enter_element(std::size_t i);
   void leave() { stack_.pop_back(); }
   void skip(std::string_view name, std::string_view why);
 
+  std::string who() const;
+
   const std::type_info& type_;
   const char* record_name_;
+  std::string label_;
+  bool quiet_ = false;
   RecordReadResult& result_;
   Doc* doc_ = nullptr;
   std::vector<Frame> stack_;
@@ -249,6 +275,18 @@ template <class T>
 RecordReadResult read_record(T& record, std::string_view json_text) {
   RecordReadResult result;
   RecordReader r(typeid(T), detail::record_name<T>(), json_text, result);
+  if (result.ok()) record.fields(r);
+  return result;
+}
+
+// The same, naming the record `label` in its log lines and logging nothing about a text that is
+// not read at all: the caller says what it did with it. `quiet`: no line at all (a second read
+// of a value already reported).
+template <class T>
+  requires Record<T>
+RecordReadResult read_record(T& record, std::string_view json_text, std::string_view label, bool quiet = false) {
+  RecordReadResult result;
+  RecordReader r(typeid(T), detail::record_name<T>(), json_text, result, label, true, quiet);
   if (result.ok()) record.fields(r);
   return result;
 }

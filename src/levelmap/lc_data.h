@@ -36,12 +36,12 @@ class lc_data : public core::Component {
   template <class V>
   void fields(V& v) {
     v("season", season, 1, kSeasons);
-    v("min", min);
-    v("max", max);
+    v("min", min, 0, kSeasons);
+    v("max", max, 0, kSeasons);
     v("Ya_Lo_Pase", Ya_Lo_Pase, kLevels);
-    v("barra_scaler", barra_scaler, kLevels);
-    v("starts", starts, kLevels);
-    v("maxLevel", maxLevel, 0, kLevels);
+    v("barra_scaler", barra_scaler, kLevels, 0.0f, 1.0f);
+    v("starts", starts, kLevels, 0, 3);
+    v("maxLevel", maxLevel, 1, kLevels);  // 161: the last level is won
     v("active", active, 0, kSeasons - 1);
     v("desactive", desactive, 0, kSeasons - 1);
   }

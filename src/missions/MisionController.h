@@ -9,6 +9,7 @@ class MisionController : public core::Component {
  public:
   static constexpr int kBasic = 4;    // foot soldiers, spiders, tanks, birds
   static constexpr int kSeasons = 8;  // one mini-boss and one boss mission per season
+  static constexpr int kMaxCount = 999999999;  // bound of a stored counter: never overflows
 
   std::string_view type_name() const override { return "MisionController"; }
   static MisionController* instance;
@@ -45,19 +46,19 @@ class MisionController : public core::Component {
     v("checklist_basic", checklist_basic, kBasic);
     v("checklist_minibosses", checklist_minibosses, kSeasons);
     v("checklist_bosses", checklist_bosses, kSeasons);
-    v("suma_enemy", suma_enemy);
-    v("suma_ara", suma_ara);
-    v("suma_tank", suma_tank);
-    v("suma_bird", suma_bird);
-    v("killed_enemy", killed_enemy);
-    v("killed_arac", killed_arac);
-    v("killed_bird", killed_bird);
-    v("killed_tank", killed_tank);
+    v("suma_enemy", suma_enemy, 0, kMaxCount);
+    v("suma_ara", suma_ara, 0, kMaxCount);
+    v("suma_tank", suma_tank, 0, kMaxCount);
+    v("suma_bird", suma_bird, 0, kMaxCount);
+    v("killed_enemy", killed_enemy, 0, kMaxCount);
+    v("killed_arac", killed_arac, 0, kMaxCount);
+    v("killed_bird", killed_bird, 0, kMaxCount);
+    v("killed_tank", killed_tank, 0, kMaxCount);
     v("before_claim_basic", before_claim_basic, kBasic);
-    v("claim_basic", claim_basic);
+    v("claim_basic", claim_basic, kBasic);
     v("before_claim_mini", before_claim_mini, kSeasons);
-    v("claim_mini", claim_mini);
+    v("claim_mini", claim_mini, kSeasons);
     v("before_claim_boss", before_claim_boss, kSeasons);
-    v("claim_boss", claim_boss);
+    v("claim_boss", claim_boss, kSeasons);
   }
 };

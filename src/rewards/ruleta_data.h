@@ -5,6 +5,7 @@
 
 class ruleta_data : public core::Component {
  public:
+  static constexpr int kMaxCount = 999999999;  // bound of a stored gift counter
   std::string_view type_name() const override { return "ruleta_data"; }
   static ruleta_data* instance;
 
@@ -20,11 +21,11 @@ class ruleta_data : public core::Component {
 
   template <class V>
   void fields(V& v) {
-    v("save_gift_arma", save_gift_arma);
-    v("save_gift_ropa", save_gift_ropa);
-    v("save_gift_hat", save_gift_hat);
-    v("save_gift_arma_morado", save_gift_arma_morado);
-    v("save_gift_ropa_morado", save_gift_ropa_morado);
-    v("save_gift_hat_morado", save_gift_hat_morado);
+    v("save_gift_arma", save_gift_arma, 0, kMaxCount);
+    v("save_gift_ropa", save_gift_ropa, 0, kMaxCount);
+    v("save_gift_hat", save_gift_hat, 0, kMaxCount);
+    v("save_gift_arma_morado", save_gift_arma_morado, 0, kMaxCount);
+    v("save_gift_ropa_morado", save_gift_ropa_morado, 0, kMaxCount);
+    v("save_gift_hat_morado", save_gift_hat_morado, 0, kMaxCount);
   }
 };

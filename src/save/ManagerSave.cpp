@@ -13,6 +13,7 @@
 #include "missions/MisionController.h"
 #include "rewards/Avances_data.h"
 #include "rewards/ruleta_data.h"
+#include "save/StoredValues.h"
 #include "screens/TUTORIAL_CONTROLLER.h"
 #include "skills/SkillActiveInScene.h"
 #include "skills/Skills_set_info.h"
@@ -27,15 +28,21 @@ constexpr int kLastLevel = 160;
 // a burst of menu writes is folded once, and a battle's frames never pay for it.
 constexpr int kQuietFramesBeforeCheckpoint = 30;
 
-// The stored level number, or 1 when it is missing or names no level.
+// "first", "level" and "coins" as the game can use them.
 int stored_level(core::KeyValueStore& store) {
-  std::optional<int> v = store.get_int("level");
-  if (!v) return kFirstLevel;
-  if (*v < kFirstLevel || *v > kLastLevel) {
-    core::log_warning("store: key level holds " + std::to_string(*v) + ", no level; read as missing");
-    return kFirstLevel;
-  }
-  return *v;
+  return StoredValues::read_int(store, "level", "GameController.level", kFirstLevel, kLastLevel, kFirstLevel,
+                                StoredValues::OutOfRange::fallback);
+}
+
+int stored_coins(core::KeyValueStore& store) {
+  return StoredValues::read_int(store, "coins", "GameController.Coins", 0, GameController::kMaxCoins, 0,
+                                StoredValues::OutOfRange::clamp);
+}
+
+std::string joined(const std::vector<std::string>& keys) {
+  std::string out;
+  for (auto& k : keys) out += (out.empty() ? "" : ", ") + k;
+  return out;
 }
 
 }  // namespace
@@ -58,20 +65,32 @@ ManagerSave::~ManagerSave() {
 void ManagerSave::start() {
   core::KeyValueStore& store = engine().store();
   GameController& gc = *GameController::instance;
-  FirstTime = store.get_int_or("first", 0);
+  std::optional<int> first = store.get_int("first");
+  FirstTime = first && *first > 0 ? *first : 0;
   gc.level = stored_level(store);
 
   if (FirstTime <= 0) {
-    // The scene's values become the first records; nothing is read.
-    gc.FreeCoinsInit();
-    TUTORIAL_CONTROLLER::instance->TutoStart();
-    Guardar("levelcontroller", lc_data::instance);
-    FirstTime += 1;
+    // Only a store with no game records is a first run: a lost "first" must not wipe a game.
+    std::vector<std::string> found = StoredValues::game_keys(store);
+    if (found.empty()) {
+      if (store.has_key("first"))
+        core::log_warning("store: key first (ManagerSave.FirstTime) " + StoredValues::describe_int(store, "first") +
+                          " and no game record is stored; starting a first run");
+      // The scene's values become the first records; nothing is read.
+      gc.FreeCoinsInit();
+      TUTORIAL_CONTROLLER::instance->TutoStart();
+      Guardar("levelcontroller", lc_data::instance);
+      FirstTime = 1;
+      SaveData("firsttime");
+      return;
+    }
+    core::log_warning("store: key first (ManagerSave.FirstTime) " + StoredValues::describe_int(store, "first") +
+                      " but the store holds " + joined(found) + "; kept every key, set first to 1");
+    FirstTime = 1;
     SaveData("firsttime");
-    return;
   }
 
-  gc.Coins = store.get_int_or("coins", 0);
+  gc.Coins = stored_coins(store);
   Cargar("levelcontroller", lc_data::instance);
   Cargar("avances", Avances_data::instance);
   Cargar("ruleta", ruleta_data::instance);
@@ -117,22 +136,24 @@ void ManagerSave::resetgame() {
 
 // ---- records
 
-std::optional<std::string> ManagerSave::stored_record(const std::string& cual) {
-  if (!is_record_key(cual)) return std::nullopt;
-  core::KeyValueStore& store = instance->engine().store();
-  std::optional<std::string> text = store.get_string(cual);
-  if (!text && store.has_key(cual))
-    core::log_warning("store: key " + cual + " holds an integer, not a record; left as it was");
-  return text;
+core::KeyValueStore& ManagerSave::store() { return instance->engine().store(); }
+
+bool ManagerSave::first_report(const std::string& cual) const {
+  return std::find(reported_.begin(), reported_.end(), cual) == reported_.end();
 }
 
-void ManagerSave::read(const std::string& cual, SkillActiveInScene& datos, const std::string& text) {
+void ManagerSave::load(const std::string& cual, SkillActiveInScene& datos) {
+  core::KeyValueStore& store = ManagerSave::store();
+  const bool report = instance->first_report(cual);
   std::vector<int> before = datos.Save_Positions_skill;
-  core::read_record(datos, text);
+  bool whole = StoredValues::read_record(store, cual, datos, report);
   if (!datos.slots_name_skills()) {
-    core::log_warning("store: record " + cual + ": field Save_Positions_skill skipped (names no skill)");
+    if (report) core::log_warning("record " + cual + ": field Save_Positions_skill skipped (names no skill)");
     datos.Save_Positions_skill = std::move(before);
+    StoredValues::keep_aside(store, cual);
+    whole = false;
   }
+  if (!whole && report) instance->reported_.push_back(cual);
 }
 
 void ManagerSave::write(const std::string& key, core::StoreValue value) {

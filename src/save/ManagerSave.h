@@ -8,10 +8,12 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "core/object.h"
 #include "core/record.h"
 #include "core/store.h"
+#include "save/StoredValues.h"
 
 class lc_data;
 class Avances_data;
@@ -59,7 +61,7 @@ class ManagerSave : public core::Component {
   // Overwrites the fields of `datos` that the record stored under `cual` holds.
   template <StoredRecord T>
   static void Cargar(const std::string& cual, T* datos) {
-    if (std::optional<std::string> text = stored_record(cual)) read(cual, *datos, *text);
+    if (is_record_key(cual)) load(cual, *datos);
   }
 
   // While a Batch lives, every write waits in it, and its commit stores them all in one
@@ -94,17 +96,22 @@ class ManagerSave : public core::Component {
   }
 
  private:
-  static std::optional<std::string> stored_record(const std::string& cual);
+  // Reads the record through the range checks; a damaged record is said once a start-up.
   template <class T>
-  static void read(const std::string&, T& datos, const std::string& text) {
-    core::read_record(datos, text);
+  static void load(const std::string& cual, T& datos) {
+    const bool report = instance->first_report(cual);
+    if (!StoredValues::read_record(store(), cual, datos, report) && report)
+      instance->reported_.push_back(cual);
   }
   // A slot must name a skill: the battle buttons are found by it.
-  static void read(const std::string& cual, SkillActiveInScene& datos, const std::string& text);
+  static void load(const std::string& cual, SkillActiveInScene& datos);
+  bool first_report(const std::string& cual) const;
+  static core::KeyValueStore& store();
   void write(const std::string& key, core::StoreValue value);
   void wrote();
   void checkpoint_when_calm();
 
+  std::vector<std::string> reported_;  // records found damaged in this start-up, said once
   int unfolded_writes_ = 0;
   int quiet_frames_ = 0;  // calm frames since the last write
   Batch* batch_ = nullptr;  // the open batch, the outermost one

@@ -82,6 +82,18 @@ class StartReader {
     for (const json& e : *j) next.push_back(element<E>(name, e, what));
     v = std::move(next);
   }
+  // Fields with bounds of their own: the starting value must lie within them too.
+  void operator()(std::string_view name, float& v, float lo, float hi) {
+    (*this)(name, v);
+    if (present(name) && !(v >= lo && v <= hi)) at_.fail(name, "must be a number from " + bounds(lo, hi));
+  }
+  template <class E>
+  void operator()(std::string_view name, std::vector<E>& v, std::size_t len, E lo, E hi) {
+    (*this)(name, v, len);
+    if (!present(name)) return;
+    for (const E& e : v)
+      if (!(e >= lo && e <= hi)) at_.fail(name, "must be a list of " + std::to_string(len) + " numbers from " + bounds(lo, hi));
+  }
   void ref(std::string_view) {}
 
   // Fields in the file that the class does not list.
@@ -92,6 +104,13 @@ class StartReader {
   }
 
  private:
+  template <class E>
+  static std::string bounds(E lo, E hi) {
+    std::ostringstream out;
+    out << lo << " to " << hi;
+    return out.str();
+  }
+  bool present(std::string_view name) const { return !not_here_.count(name) && entry_.contains(name); }
   const json* find(std::string_view name) {
     if (not_here_.count(name)) return nullptr;
     seen_.insert(std::string(name));
@@ -198,7 +217,8 @@ void check_missions(const MisionController& m) {
 
 void check_map(const lc_data& lc) {
   if (lc.maxLevel < 1 || lc.maxLevel > lc_data::kLevels - 1)
-    At{"lc_data"}.fail("maxLevel", "must be a whole number from 1 to " + std::to_string(lc_data::kLevels - 1));
+    At{"lc_data"}.fail("maxLevel", "must be a whole number from 1 to " + std::to_string(lc_data::kLevels - 1) +
+                                       " at the start");
 }
 
 }  // namespace

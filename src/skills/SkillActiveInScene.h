@@ -9,6 +9,7 @@ class SkillActiveInScene : public core::Component {
  public:
   static constexpr int kSkills = 10;
   static constexpr int kSlots = 3;
+  static constexpr float kMaxSeconds = 86400.0f;  // a skill timer never runs a day
 
   std::string_view type_name() const override { return "SkillActiveInScene"; }
   static SkillActiveInScene* instance;  // set when it starts
@@ -28,8 +29,8 @@ class SkillActiveInScene : public core::Component {
   // The slot count is kept within 0..3 by the game, and a record is read the same way.
   template <class V>
   void fields(V& v) {
-    v("time_activo", time_activo, kSkills);
-    v("time_desactivo", time_desactivo, kSkills);
+    v("time_activo", time_activo, kSkills, 0.0f, kMaxSeconds);
+    v("time_desactivo", time_desactivo, kSkills, 0.0f, kMaxSeconds);
     v("ocupado", ocupado, kSlots);
     v("_count_ocupado", _count_ocupado, 0, kSlots);
     v("Save_Positions_skill", Save_Positions_skill, kSlots);

@@ -9,6 +9,10 @@
 class Skills_set_info : public core::Component {
  public:
   static constexpr int kSkills = 10;
+  // Bounds of stored prices, charges and figures: far beyond play, far from overflowing a sum.
+  // A charge used up may go below zero.
+  static constexpr int kMaxCount = 999999999;
+  static constexpr float kMaxFactor = 1000.0f;
 
   std::string_view type_name() const override { return "Skills_set_info"; }
   static Skills_set_info* instance;  // set when it starts
@@ -34,22 +38,22 @@ class Skills_set_info : public core::Component {
 
   void SetSkillsBuys();
 
-  // setinfo and its_acumulable are never read by the game, so any length will do.
+  // One entry per skill in every array.
   template <class V>
   void fields(V& v) {
-    v("setinfo", setinfo);
-    v("precio", precio, kSkills);
+    v("setinfo", setinfo, kSkills);
+    v("precio", precio, kSkills, 0, kMaxCount);
     v("activate", activate, 0, kSkills - 1);
-    v("its_acumulable", its_acumulable);
+    v("its_acumulable", its_acumulable, kSkills);
     v("Me_Compraron", Me_Compraron, kSkills);
-    v("barrier_count", barrier_count);
-    v("rainshot_count", rainshot_count);
-    v("ice_count", ice_count);
-    v("fire_count", fire_count);
-    v("xDamage", xDamage);
-    v("agreelife", agreelife);
-    v("agreemagic", agreemagic);
-    v("agreeEvasion", agreeEvasion);
+    v("barrier_count", barrier_count, -kMaxCount, kMaxCount);
+    v("rainshot_count", rainshot_count, -kMaxCount, kMaxCount);
+    v("ice_count", ice_count, -kMaxCount, kMaxCount);
+    v("fire_count", fire_count, -kMaxCount, kMaxCount);
+    v("xDamage", xDamage, 0.0f, kMaxFactor);
+    v("agreelife", agreelife, 0, kMaxCount);
+    v("agreemagic", agreemagic, 0, kMaxCount);
+    v("agreeEvasion", agreeEvasion, 0, kMaxCount);
     v("barrier_active", barrier_active);
     v("rain_active", rain_active);
   }

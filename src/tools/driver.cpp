@@ -2,16 +2,19 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "tools/dump.h"
 #include "core/draw.h"
+#include "core/files.h"
 #include "core/input.h"
 #include "core/log.h"
 
 namespace tools {
 namespace {
+
+constexpr double kMaxWaitSeconds = 86400.0;
+constexpr double kMaxCoordinate = 1e6;
 
 bool to_double(const std::string& s, double& out) {
   if (s.empty()) return false;
@@ -66,11 +69,15 @@ ScriptParse parse_script(const std::string& source) {
     };
     if (c.op == "wait") {
       if (!args(1)) break;
-      if (!to_double(w[1], c.number) || c.number < 0) bad("wait takes seconds from 0, not '" + w[1] + "'");
+      if (!to_double(w[1], c.number) || c.number < 0 || c.number > kMaxWaitSeconds)
+        bad("wait takes seconds from 0 to " + std::to_string(int(kMaxWaitSeconds)) + " (a day of game time), not '" +
+            w[1] + "'");
     } else if (c.op == "press" || c.op == "move" || c.op == "click") {
       if (!args(2)) break;
-      double x, y;
-      if (!to_double(w[1], x) || !to_double(w[2], y)) bad(c.op + " takes two numbers X Y");
+      double x = 0, y = 0;
+      // Far off the canvas is allowed (a finger dragged out of the window), but a float holds it.
+      if (!to_double(w[1], x) || !to_double(w[2], y) || std::fabs(x) > kMaxCoordinate || std::fabs(y) > kMaxCoordinate)
+        bad(c.op + " takes two numbers X Y, each within -1000000..1000000");
       c.point = {float(x), float(y)};
     } else if (c.op == "release" || c.op == "quit") {
       if (!args(0)) break;
@@ -94,8 +101,8 @@ bool ScriptRunner::fail(const ScriptCommand& c, const std::string& why) {
   return false;
 }
 
-void ScriptRunner::frames(int n) {
-  for (int i = 0; i < n && !quit_by_game; ++i) {
+void ScriptRunner::frames(long long n) {
+  for (long long i = 0; i < n && !quit_by_game; ++i) {
     run_frame_();
     if (core::Shell* sh = engine_.shell(); sh && sh->quit_requested()) quit_by_game = true;
   }
@@ -129,7 +136,7 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
     if (quit_by_game) break;
     bool ok = true;
     if (c.op == "wait") {
-      frames(int(std::lround(60.0 * c.number)));
+      frames(std::llround(60.0 * c.number));
     } else if (c.op == "press") {
       engine_.input().queue_press(c.point);
       frames(1);
@@ -153,9 +160,8 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
       queue_key_(k, false);
       frames(1);
     } else if (c.op == "dump") {
-      std::ofstream out(c.text);
-      out << make_dump(engine_).dump(1) << "\n";
-      if (!out) ok = fail(c, "cannot write the dump to '" + c.text + "'");
+      if (std::string why = core::write_file(c.text, make_dump(engine_).dump(1) + "\n"); !why.empty())
+        ok = fail(c, "cannot write the dump to '" + c.text + "': " + why);
     } else if (c.op == "screenshot") {
       core::Renderer* r = engine_.renderer();
       if (!r || !r->screenshot(engine_.build_draw_list(), c.text))

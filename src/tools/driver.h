@@ -38,7 +38,7 @@ class ScriptRunner {
  private:
   bool fail(const ScriptCommand& c, const std::string& why);
   bool tap(const ScriptCommand& c);
-  void frames(int n);
+  void frames(long long n);
 
   core::Engine& engine_;
   std::function<void()> run_frame_;

@@ -215,14 +215,17 @@ TEST_F(RecordTest, ReadingOverwritesOnlyTheFieldsPresent) {
   EXPECT_TRUE(warnings.empty());
 }
 
-TEST_F(RecordTest, AnArrayReplacesTheLiveOneLengthIncluded) {
+TEST_F(RecordTest, AnArrayReplacesTheLiveOneOnlyAtTheTablesLength) {
   for (int stored : {161, 170}) {
     Example e;
     e.stars = std::vector<int>(200, 9);
     Example src;
     src.stars = iota_stars(stored);
-    ASSERT_TRUE(core::read_record(e, core::write_record(src)).ok());
-    EXPECT_EQ(e.stars, iota_stars(stored));
+    auto r = core::read_record(e, core::write_record(src));
+    ASSERT_TRUE(r.ok());
+    // An over-long table would change its length for every later write.
+    EXPECT_EQ(e.stars, stored == 161 ? iota_stars(161) : std::vector<int>(200, 9)) << stored;
+    EXPECT_EQ(r.skipped.empty(), stored == 161) << stored;
   }
 }
 
@@ -256,6 +259,7 @@ TEST_F(RecordTest, WrongValuesAreSkippedOneLineEach) {
       {"string for array", "stars", R"("x")"},
       {"object for array", "stars", "{}"},
       {"array too short", "stars", stars_json(160)},
+      {"array too long", "stars", stars_json(162)},
       {"empty array", "stars", "[]"},
       {"one bad entry", "stars", stars_json(161, R"("2")")},
       {"fraction entry", "stars", stars_json(161, "0.5")},
@@ -309,6 +313,40 @@ TEST_F(RecordTest, IntWithARangeSkipsValuesOutsideIt) {
     auto r = core::read_record(item, R"({"level":)" + std::to_string(c.stored) + "}");
     EXPECT_EQ(item.level, c.taken ? c.stored : 50) << c.stored;
     EXPECT_EQ(r.skipped.empty(), c.taken) << c.stored;
+  }
+}
+
+struct Bounded {
+  std::vector<int> stars = {1, 1, 1};
+  std::vector<float> fills = {0.5f, 0.5f};
+  float scale = 1.0f;
+  template <class V>
+  void fields(V& v) {
+    v("stars", stars, 3, 0, 3);
+    v("fills", fills, 2, 0.0f, 1.0f);
+    v("scale", scale, 0.0f, 10.0f);
+  }
+};
+
+TEST_F(RecordTest, BoundedFieldsSkipValuesOutsideTheirRange) {
+  struct Case {
+    const char* text;
+    const char* skipped;  // nullptr: taken
+  } cases[] = {
+      {R"({"stars":[0,3,2]})", nullptr},   {R"({"stars":[0,4,2]})", "stars"}, {R"({"stars":[-1,0,0]})", "stars"},
+      {R"({"fills":[0,1]})", nullptr},     {R"({"fills":[0,1.5]})", "fills"}, {R"({"scale":10})", nullptr},
+      {R"({"scale":-0.5})", "scale"},      {R"({"scale":1e20})", "scale"},
+  };
+  for (const auto& c : cases) {
+    Bounded b;
+    auto r = core::read_record(b, c.text);
+    ASSERT_TRUE(r.ok()) << c.text;
+    if (c.skipped) {
+      EXPECT_EQ(r.skipped, std::vector<std::string>{c.skipped}) << c.text;
+      EXPECT_EQ(core::write_record(b), core::write_record(*std::make_unique<Bounded>())) << c.text;
+    } else {
+      EXPECT_TRUE(r.skipped.empty()) << c.text;
+    }
   }
 }
 

@@ -21,6 +21,7 @@
 
 #include "core/log.h"
 #include "support/killed_child.h"
+#include "support/raw_sql.h"
 
 namespace {
 
@@ -59,16 +60,7 @@ std::string payload(const std::string& key, std::size_t size = 300) {
   return s;
 }
 
-void raw_exec(const std::string& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* err = nullptr;
-  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
-  std::string msg = err ? err : "";
-  sqlite3_free(err);
-  sqlite3_close(db);
-  ASSERT_EQ(rc, SQLITE_OK) << msg;
-}
+using testing_support::raw_exec;
 
 Rows as_rows(const std::vector<std::pair<std::string, core::StoreValue>>& all) {
   return Rows(all.begin(), all.end());
@@ -367,11 +359,6 @@ const BadFileCase bad_file_cases[] = {
        write_file(p, std::string("SQLite format 3\0", 16) + random_bytes(8192 - 16, 3));
        return Rows{};
      }},
-    {"EmptyFile",
-     [](StoreTest&, const std::string& p) {
-       write_file(p, "");
-       return Rows{};
-     }},
     {"TruncatedInHalfAtAPage",
      [](StoreTest& t, const std::string& p) {
        Rows rows = t.fill(3000);
@@ -413,12 +400,6 @@ const BadFileCase bad_file_cases[] = {
        raw_exec(p, "CREATE TABLE scores(name TEXT, points INT); INSERT INTO scores VALUES('x', 1);");
        return Rows{};
      }},
-    {"DirectoryAtThePath",
-     [](StoreTest&, const std::string& p) {
-       fs::create_directory(p);
-       write_file(p + "/inside.txt", "keep me");
-       return Rows{};
-     }},
     {"NewNameAlreadyTaken",
      [](StoreTest&, const std::string& p) {
        write_file(p, random_bytes(4096, 5));
@@ -438,12 +419,97 @@ const BadFileCase bad_file_cases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, BadFiles, ::testing::ValuesIn(bad_file_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StoreTest, DirectoryMovedAsideKeepsItsContents) {
-  fs::create_directory(path);
-  write_file(path + "/inside.txt", "keep me");
+std::vector<std::string> listing(const std::string& dir) {
+  std::vector<std::string> names;
+  for (auto& e : fs::recursive_directory_iterator(dir)) names.push_back(e.path().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Only a regular file is ever moved aside: a path that holds anything else is refused, and
+// nothing is renamed or created there.
+TEST_F(StoreTest, PathsThatAreNoStoreFileAreRefusedUntouched) {
+  struct Case {
+    const char* name;
+    std::function<std::string(const std::string&)> make;  // returns the path to open
+    const char* says;
+  } cases[] = {
+      {"folder", [](const std::string& d) { fs::create_directory(d + "/home"); write_file(d + "/home/keep.txt", "keep me"); return d + "/home"; }, "is a folder"},
+      {"FIFO", [](const std::string& d) { mkfifo((d + "/fifo").c_str(), 0600); return d + "/fifo"; }, "is a FIFO"},
+      {"device", [](const std::string&) { return std::string("/dev/null"); }, "is a device"},
+      {"link to a folder", [](const std::string& d) { fs::create_directory(d + "/real"); fs::create_directory_symlink(d + "/real", d + "/link"); return d + "/link"; }, "is a folder"},
+      {"link to nothing", [](const std::string& d) { fs::create_symlink(d + "/gone", d + "/dangling"); return d + "/dangling"; }, "link to nothing"},
+      {"folder not there", [](const std::string& d) { return d + "/no/such/save.db"; }, "is not there"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string p = c.make(dir);
+    auto before = listing(dir);
+    std::string refusal;
+    EXPECT_EQ(SqliteStore::open(p, refusal), nullptr);
+    EXPECT_NE(refusal.find(c.says), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find(p), std::string::npos) << refusal;
+    EXPECT_EQ(listing(dir), before);
+  }
+  EXPECT_EQ(read_file(dir + "/home/keep.txt"), "keep me");
+  EXPECT_TRUE(warnings.empty());
+  // The form that never fails keeps the game going in memory, still renaming nothing.
+  auto s = SqliteStore::open(dir + "/home");
+  EXPECT_TRUE(s->in_memory());
+  EXPECT_TRUE(fs::is_directory(dir + "/home"));
+}
+
+// What a first run killed in its first moments leaves: a fresh store, not damage.
+TEST_F(StoreTest, EmptyFileIsAFreshStoreInPlace) {
+  write_file(path, "");
   auto s = SqliteStore::open(path);
-  EXPECT_EQ(read_file(s->moved_aside_to() + "/inside.txt"), "keep me");
-  EXPECT_TRUE(fs::is_regular_file(path));
+  EXPECT_TRUE(s->moved_aside_to().empty());
+  EXPECT_FALSE(s->in_memory());
+  EXPECT_TRUE(warnings.empty() && errors.empty());
+  EXPECT_TRUE(corrupt_names().empty());
+  ASSERT_TRUE(s->set_int("a", 1));
+  s.reset();
+  EXPECT_EQ(SqliteStore::open(path)->get_int("a"), 1);
+}
+
+TEST_F(StoreTest, ASecondOpenIsRefusedWhileTheFirstHoldsTheStore) {
+  auto first = SqliteStore::open(path);
+  ASSERT_TRUE(first->set_int("a", 1));
+  std::string refusal;
+  EXPECT_EQ(SqliteStore::open(path, refusal), nullptr);
+  EXPECT_NE(refusal.find("in use"), std::string::npos) << refusal;
+  first->close();
+  auto again = SqliteStore::open(path, refusal);
+  ASSERT_NE(again, nullptr) << refusal;
+  EXPECT_EQ(again->get_int("a"), 1);
+}
+
+// The lock dies with its process: a killed game never blocks the next start.
+TEST_F(StoreTest, AKilledHolderLeavesTheStoreFree) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    auto s = SqliteStore::open(path);
+    s->set_int("a", 7);
+    char c = 1;
+    (void)!write(fds[1], &c, 1);
+    pause();
+    _exit(0);
+  }
+  char c;
+  ASSERT_EQ(read(fds[0], &c, 1), 1);
+  std::string refusal;
+  EXPECT_EQ(SqliteStore::open(path, refusal), nullptr);
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  close(fds[0]);
+  close(fds[1]);
+  auto s = SqliteStore::open(path, refusal);
+  ASSERT_NE(s, nullptr) << refusal;
+  EXPECT_EQ(s->get_int("a"), 7);
+  EXPECT_TRUE(s->moved_aside_to().empty());
 }
 
 TEST_F(StoreTest, StaleJournalOfABadFileIsMovedWithIt) {

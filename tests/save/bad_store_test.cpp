@@ -14,9 +14,11 @@
 #include "rewards/Avances_data.h"
 #include "rewards/ruleta_data.h"
 #include "save/ManagerSave.h"
+#include "save/StoredValues.h"
 #include "save_support.h"
 #include "skills/SkillActiveInScene.h"
 #include "skills/Skills_set_info.h"
+#include "support/raw_sql.h"
 
 using namespace save_test;
 
@@ -43,7 +45,7 @@ const BadRecord kBadRecords[] = {
        EXPECT_EQ(lc_data::instance->season, 1);
        EXPECT_EQ(lc_data::instance->maxLevel, 1);
      },
-     "record lc_data: text not read"},
+     "record levelcontroller is unreadable"},
     {"not JSON", [](auto& s) { text(s, "levelcontroller", "season=4"); },
      [] { EXPECT_EQ(lc_data::instance->season, 1); }},
     {"empty text", [](auto& s) { text(s, "avances", ""); },
@@ -53,7 +55,7 @@ const BadRecord kBadRecords[] = {
     {"a number, not an object", [](auto& s) { text(s, "misiondata", "42"); },
      [] { EXPECT_EQ(MisionController::instance->suma_enemy, 20); }},
     {"stored as an integer", [](auto& s) { s.set_int("skillsetinfo", 5); },
-     [] { EXPECT_EQ(Skills_set_info::instance->precio[0], 150); }, "holds an integer"},
+     [] { EXPECT_EQ(Skills_set_info::instance->precio[0], 150); }, "record skillsetinfo is unreadable (it holds no text)"},
     {"wrong type", [](auto& s) { text(s, "shopdata", R"({"Tengo_puesto_Hat":"two","Tengo_puesto_Arma":3})"); },
      [] {
        EXPECT_EQ(shop_data::instance->Tengo_puesto_Hat, 0);
@@ -81,7 +83,7 @@ const BadRecord kBadRecords[] = {
        EXPECT_EQ(lc_data::instance->starts, std::vector<int>(161, 0));
        EXPECT_EQ(lc_data::instance->maxLevel, 9);
      },
-     "field starts skipped (has 3 entries, needs at least 161)"},
+     "record levelcontroller: field starts skipped (has 3 entries, needs 161)"},
     {"short flags", [](auto& s) { text(s, "avances", R"({"GETCOIN_LEVEL":[true],"musica":true})"); },
      [] {
        EXPECT_EQ(Avances_data::instance->GETCOIN_LEVEL.size(), 161u);
@@ -245,5 +247,220 @@ TEST(BadStoreFiles, TruncatedFileStartsWithWhatCouldBeSalvaged) {
     EXPECT_EQ(st.get_int("coins"), gc.Coins) << keep;
   }
 }
+
+
+// ---- a played store, damaged: each case starts the game, keeps what was valid, says one line
+
+// The values of the played store that a start must keep when its records are readable.
+constexpr int kPlayedCoins = 400;  // 150 from the first run, 250 won
+constexpr int kPlayedMaxLevel = 12;
+
+void sql(const std::string& path, const std::string& statement) { testing_support::raw_exec(path, statement); }
+
+std::string file_bytes(const std::string& p) {
+  std::ifstream f(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+void put_bytes(const std::string& p, const std::string& bytes) {
+  std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+struct Lines {
+  std::vector<std::string> loud;  // warnings and errors
+  Lines() {
+    core::set_log_sink([this](core::LogLevel l, std::string_view m) {
+      if (l >= core::LogLevel::Warning) loud.emplace_back(m);
+    });
+  }
+  ~Lines() { core::set_log_sink({}); }
+};
+
+enum class Kept { everything, first_run, salvaged };
+
+struct Damage {
+  const char* name;
+  std::function<void(const std::string& path)> spoil;
+  Kept kept;
+  const char* says;  // the one line, or nullptr for none at all
+  std::function<void(platform::SqliteStore&)> check = nullptr;
+};
+
+void seed_keys(const std::string& path, const std::function<void(platform::SqliteStore&)>& fill) {
+  seed(path, fill);
+}
+
+const Damage kDamages[] = {
+    {"random bytes", [](auto& p) { put_bytes(p, std::string(8192, '\x5a') + file_bytes(p).substr(0, 100)); },
+     Kept::first_run, "moved it to"},
+    {"cut at a tenth", [](auto& p) { std::filesystem::resize_file(p, std::filesystem::file_size(p) / 10); },
+     Kept::salvaged, "moved it to"},
+    {"cut at half, mid-page",
+     [](auto& p) { std::filesystem::resize_file(p, std::filesystem::file_size(p) / 2 + 1000); }, Kept::salvaged,
+     "moved it to"},
+    {"cut to its header", [](auto& p) { std::filesystem::resize_file(p, 100); }, Kept::salvaged, "moved it to"},
+    {"zeroed page",
+     [](auto& p) {
+       std::string b = file_bytes(p);
+       ASSERT_GE(b.size(), 3 * 4096u);
+       std::fill(b.begin() + 4096, b.begin() + 2 * 4096, '\0');
+       put_bytes(p, b);
+     },
+     Kept::salvaged, "moved it to"},
+    {"wrong table",
+     [](auto& p) {
+       std::filesystem::remove(p);
+       sql(p, "CREATE TABLE scores(name TEXT, points INT); INSERT INTO scores VALUES('x', 1)");
+     },
+     Kept::first_run, "holds no store table"},
+    {"store table of the wrong shape",
+     [](auto& p) {
+       std::filesystem::remove(p);
+       sql(p, "CREATE TABLE kv(id INTEGER PRIMARY KEY, data BLOB); INSERT INTO kv VALUES(1, x'00')");
+     },
+     Kept::first_run, "wrong shape"},
+    {"journal of a killed run",
+     [](auto& p) {
+       // The writes sit in the journal, as when the game was killed before folding it in.
+       auto s = platform::SqliteStore::open(p);
+       s->set_int("coins", kPlayedCoins);
+       std::string wal = file_bytes(p + "-wal"), main = file_bytes(p);
+       s.reset();
+       put_bytes(p, main);
+       put_bytes(p + "-wal", wal);
+     },
+     Kept::everything, nullptr},
+    {"journal without its file",
+     [](auto& p) {
+       auto s = platform::SqliteStore::open(p);
+       s->set_int("coins", 1);
+       std::string wal = file_bytes(p + "-wal");
+       s.reset();
+       std::filesystem::remove(p);
+       put_bytes(p + "-wal", wal);
+     },
+     Kept::first_run, "journal is there without the file"},
+    {"empty file", [](auto& p) { put_bytes(p, ""); }, Kept::first_run, nullptr},
+    {"first missing", [](auto& p) { seed_keys(p, [](auto& s) { s.delete_key("first"); }); }, Kept::everything,
+     "kept every key, set first to 1", [](auto& s) { EXPECT_EQ(s.get_int("first"), 1); }},
+    {"first below zero", [](auto& p) { seed_keys(p, [](auto& s) { s.set_int("first", -3); }); }, Kept::everything,
+     "key first (ManagerSave.FirstTime) holds -3 but the store holds coins"},
+    {"first as text", [](auto& p) { seed_keys(p, [](auto& s) { s.set_string("first", "yes"); }); },
+     Kept::everything, "holds no whole number but the store holds"},
+    {"map record unreadable",
+     [](auto& p) { seed_keys(p, [](auto& s) { s.set_string("levelcontroller", R"({"season":2,"maxLevel":)"); }); },
+     Kept::first_run,  // the map alone starts again; the purse is kept (checked below)
+     "record levelcontroller is unreadable",
+     [](auto& s) {
+       // The unreadable text outlives the map's own writes of the start-up.
+       EXPECT_EQ(s.get_string(StoredValues::aside_key("levelcontroller")), R"({"season":2,"maxLevel":)");
+       EXPECT_NE(s.get_string("levelcontroller"), R"({"season":2,"maxLevel":)");
+     }},
+    {"coins as text", [](auto& p) { seed_keys(p, [](auto& s) { s.set_string("coins", "lots"); }); },
+     Kept::everything, "key coins (GameController.Coins) holds no whole number; read as 0"},
+    {"coins as a real", [](auto& p) { sql(p, "UPDATE kv SET value = 12.5 WHERE key = 'coins'"); }, Kept::everything,
+     "key coins (GameController.Coins) holds no whole number; read as 0"},
+    {"coins as a blob", [](auto& p) { sql(p, "UPDATE kv SET value = x'0102' WHERE key = 'coins'"); },
+     Kept::everything, "key coins (GameController.Coins) holds no whole number; read as 0"},
+    {"coins beyond an int", [](auto& p) { sql(p, "UPDATE kv SET value = 99999999999 WHERE key = 'coins'"); },
+     Kept::everything, "key coins (GameController.Coins) holds no whole number; read as 0"},
+    {"coins below zero", [](auto& p) { seed_keys(p, [](auto& s) { s.set_int("coins", -20); }); },
+     Kept::everything, "holds -20, outside 0..999999999; read as 0"},
+    {"coins beyond the purse", [](auto& p) { seed_keys(p, [](auto& s) { s.set_int("coins", 2000000000); }); },
+     Kept::everything, "holds 2000000000, outside 0..999999999; read as 999999999"},
+    {"maxLevel zero",
+     [](auto& p) {
+       seed_keys(p, [](auto& s) {
+         auto j = parsed(s, "levelcontroller");
+         j["maxLevel"] = 0;
+         s.set_string("levelcontroller", j.dump());
+       });
+     },
+     Kept::everything, "record levelcontroller: field maxLevel skipped (outside 1..161)"},
+    {"over-long array",
+     [](auto& p) {
+       seed_keys(p, [](auto& s) {
+         auto j = parsed(s, "levelcontroller");
+         j["starts"].push_back(3);
+         s.set_string("levelcontroller", j.dump());
+       });
+     },
+     Kept::everything, "record levelcontroller: field starts skipped (has 162 entries, needs 161)"},
+    {"record of the wrong shape",
+     [](auto& p) { seed_keys(p, [](auto& s) { s.set_string("generalinfo", "[1,2,3]"); }); }, Kept::everything,
+     "record generalinfo is unreadable (expected an object, found array)"},
+};
+
+void PrintTo(const Damage& c, std::ostream* os) { *os << c.name; }
+
+class DamagedStores : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedStores, StartKeepingWhatWasValidWithOneClearLine) {
+  const Damage& c = GetParam();
+  TempDir dir;
+  const std::string path = dir.file();
+  played_store(path);
+  c.spoil(path);
+  Lines lines;
+  auto h = boot(path);
+  h->frames(60);
+  ASSERT_EQ(h->scene().build_index(), 1) << "the game scene never came up";
+  GameController& gc = *GameController::instance;
+  auto& st = h->store();
+  const std::string said = lines.loud.empty() ? std::string() : lines.loud[0];
+  if (c.says) {
+    EXPECT_EQ(lines.loud.size(), 1u) << (lines.loud.size() > 1 ? lines.loud[1] : said);
+    EXPECT_NE(said.find(c.says), std::string::npos) << said;
+  } else {
+    EXPECT_TRUE(lines.loud.empty()) << said;
+    EXPECT_TRUE(st.moved_aside_to().empty());
+  }
+  EXPECT_FALSE(st.in_memory());
+  EXPECT_EQ(st.get_int("first"), 1);
+  std::string name = c.name;
+  switch (c.kept) {
+    case Kept::everything: {
+      bool coins_damaged = name.rfind("coins", 0) == 0;
+      if (!coins_damaged) {
+        EXPECT_EQ(gc.Coins, kPlayedCoins);
+      }
+      if (name != "maxLevel zero") {
+        EXPECT_EQ(lc_data::instance->maxLevel, kPlayedMaxLevel);
+      }
+      EXPECT_EQ(ruleta_data::instance->save_gift_hat, 6);
+      break;
+    }
+    case Kept::first_run:
+      if (name == "map record unreadable") {
+        EXPECT_EQ(gc.Coins, kPlayedCoins);  // no first-run gift, nothing else lost
+        EXPECT_EQ(lc_data::instance->maxLevel, 1);
+      } else {
+        EXPECT_EQ(gc.Coins, 150);
+      }
+      break;
+    case Kept::salvaged:
+      // Whatever came back is what the game reads; nothing else is made up.
+      EXPECT_EQ(gc.Coins, st.get_int("coins").value_or(0));
+      break;
+  }
+  if (name.rfind("coins", 0) != 0) {
+    EXPECT_EQ(gc.Coins, st.get_int("coins").value_or(0));
+  }
+  EXPECT_GE(gc.Coins, 0);
+  EXPECT_LE(gc.Coins, GameController::kMaxCoins);
+  // Every record in the store parses.
+  for (auto key : ManagerSave::kRecordKeys) {
+    if (auto text = st.get_string(key)) {
+      EXPECT_FALSE(nlohmann::json::parse(*text, nullptr, false).is_discarded()) << key;
+    }
+  }
+  if (c.check) c.check(st);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedStores, ::testing::ValuesIn(kDamages), [](const auto& info) {
+  std::string n;
+  for (char ch : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+  return n;
+});
 
 }  // namespace

@@ -206,6 +206,20 @@ TEST_F(Victory, RecordsReachTheStore) {
   EXPECT_FALSE(Avances_data::instance->TUTORIAL_LEVEL);
 }
 
+// A purse near its top stays at the top through a victory's payouts, in the game and the store.
+TEST_F(Victory, APurseAtItsTopStaysThereThroughThePayouts) {
+  for (int start : {GameController::kMaxCoins - 5, 2147483600}) {
+    begin(4);
+    gc->Coins = start;
+    win(10);
+    EXPECT_EQ(gc->Coins, GameController::kMaxCoins) << start;
+    EXPECT_EQ(h.store().get_int_or("coins", -1), GameController::kMaxCoins) << start;
+    gc->GetCoins(1);
+    gc->Comprar(-50, false);  // a price below zero pays nothing beyond the top either
+    EXPECT_EQ(gc->Coins, GameController::kMaxCoins) << start;
+  }
+}
+
 // ---- the panel and its buttons ----
 
 TEST_F(Victory, PanelSlidesInFullyAndButtonsComeLast) {

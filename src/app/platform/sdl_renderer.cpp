@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/files.h"
 #include "core/log.h"
 
 namespace platform {
@@ -274,6 +275,13 @@ std::string renderer_name(SDL_Renderer* r) {
   return info.name;
 }
 
+// The PNG is encoded into memory and written by one checked write: written straight to the
+// file, a full disk would go unnoticed.
+size_t append_to_string(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+
 bool write_png(const std::vector<uint8_t>& rgba, int w, int h, const std::string& path) {
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
@@ -281,10 +289,26 @@ bool write_png(const std::vector<uint8_t>& rgba, int w, int h, const std::string
     core::log_error(sdl_error("screenshot " + path));
     return false;
   }
-  bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!ok) core::log_error(std::string("cannot write screenshot ") + path + ": " + IMG_GetError());
+  std::string png;
+  SDL_RWops* rw = SDL_AllocRW();
+  bool ok = rw != nullptr;
+  if (rw) {
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->write = append_to_string;
+    rw->hidden.unknown.data1 = &png;
+    ok = IMG_SavePNG_RW(surface, rw, 0) == 0;
+    SDL_FreeRW(rw);
+  }
   SDL_FreeSurface(surface);
-  return ok;
+  if (!ok) {
+    core::log_error(std::string("cannot write screenshot ") + path + ": " + IMG_GetError());
+    return false;
+  }
+  if (std::string why = core::write_file(path, png); !why.empty()) {
+    core::log_error("cannot write screenshot " + path + ": " + why);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace

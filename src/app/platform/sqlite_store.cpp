@@ -3,8 +3,10 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -13,6 +15,8 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/log.h"
@@ -328,6 +332,12 @@ bool rename_no_replace(const std::string& from, const std::string& to, int& err)
 // Moves the file at `path` and its journal files aside to "<path>.corrupt-<time>[-N]".
 // Returns the new name, or empty with `error` set.
 std::string move_aside(const std::string& path, std::string& error) {
+  std::error_code ec;
+  auto type = fs::status(path, ec).type();
+  if (type != fs::file_type::regular && type != fs::file_type::not_found) {
+    error = "it is not a regular file";  // never rename a folder or a device
+    return {};
+  }
   std::string stamp = path + ".corrupt-" + timestamp();
   for (int n = 0; n < 1000; ++n) {
     std::string base = n == 0 ? stamp : stamp + "-" + std::to_string(n);
@@ -400,8 +410,11 @@ sqlite3* open_file_store(const std::string& path, std::string& reason, Verdict& 
     verdict = Verdict::bad;
     return nullptr;
   }
-  if (status.type() == fs::file_type::regular && fs::file_size(path, ec) == 0) {
-    reason = "it is an empty file";
+  // An empty file is what a first run killed in its first moments leaves: a store with nothing
+  // in it yet, not damage. With a journal beside it, though, the journal may hold something.
+  if (status.type() == fs::file_type::regular && fs::file_size(path, ec) == 0 && exists_any(path + "-wal") &&
+      fs::file_size(path + "-wal", ec) > 0) {
+    reason = "it is an empty file beside a journal";
     verdict = Verdict::bad;
     return nullptr;
   }
@@ -485,9 +498,123 @@ int SqliteStore::on_wal_commit(void* self, sqlite3* db, const char* name, int pa
   return SQLITE_OK;
 }
 
+std::string SqliteStore::refusal_of(const std::string& path) {
+  if (path.empty() || path == ":memory:") return {};
+  std::error_code ec;
+  auto link = fs::symlink_status(path, ec).type();
+  auto type = fs::status(path, ec).type();
+  if (link == fs::file_type::symlink && type == fs::file_type::not_found)
+    return "'" + path + "' is a link to nothing";
+  switch (type) {
+    case fs::file_type::regular:
+    case fs::file_type::not_found: break;
+    case fs::file_type::directory: return "'" + path + "' is a folder, not a store file";
+    case fs::file_type::fifo: return "'" + path + "' is a FIFO, not a store file";
+    case fs::file_type::socket: return "'" + path + "' is a socket, not a store file";
+    case fs::file_type::block:
+    case fs::file_type::character: return "'" + path + "' is a device, not a store file";
+    default: return "'" + path + "' is not a regular file";
+  }
+  fs::path parent = fs::path(path).parent_path();
+  if (parent.empty()) parent = ".";
+  if (!fs::is_directory(parent, ec)) return "the folder of '" + path + "' is not there";
+  return {};
+}
+
+bool SqliteStore::lock(const std::string& path, std::string& refusal) {
+  std::string lock_path = path + ".lock";
+  int fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  struct stat st {};
+  if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    ::close(fd);
+    refusal = "'" + lock_path + "' is not a regular file; it is where the store's lock goes";
+    return false;
+  }
+  if (fd < 0 && errno == ELOOP) {
+    refusal = "'" + lock_path + "' is a link; it is where the store's lock goes";
+    return false;
+  }
+  // A folder we may not write to: the store file itself carries the lock (it is not replaced
+  // there, since nothing can be moved aside in such a folder either).
+  if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return true;  // nothing to lock: the store cannot be a file there either
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    int err = errno;
+    ::close(fd);
+    if (err == EWOULDBLOCK) {
+      refusal = "the store '" + path + "' is in use by another game; close it first";
+      return false;
+    }
+    return true;  // a file system without locks: go on as before
+  }
+  lock_fd_ = fd;
+  return true;
+}
+
+namespace {
+const char* const kStoreSuffixes[] = {"", "-wal", "-shm", "-journal", ".lock"};
+}  // namespace
+
+void SqliteStore::remove_files(const std::string& path) {
+  std::error_code ec;
+  for (const char* suffix : kStoreSuffixes) {
+    std::string p = path;  // appended in place: g++ 12 warns falsely on string + literal
+    p += suffix;
+    fs::remove(p, ec);
+  }
+}
+
+std::string SqliteStore::make_temp_path(const std::string& prefix) {
+  std::error_code ec;
+  fs::path dir = fs::temp_directory_path(ec);
+  if (ec) return ":memory:";
+  // Stale: ours (same owner), older than a minute (never one a run is just creating), and held
+  // by no running game (its lock is free).
+  const auto now = fs::file_time_type::clock::now();
+  for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    bool journal_or_lock = false;
+    for (const char* suffix : kStoreSuffixes)
+      if (*suffix && name.ends_with(suffix)) journal_or_lock = true;
+    if (journal_or_lock) continue;
+    struct stat st {};
+    if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid()) continue;
+    std::error_code tec;
+    auto age = now - fs::last_write_time(it->path(), tec);
+    if (tec || age < std::chrono::minutes(1)) continue;
+    std::string lock = it->path().string() + ".lock";
+    int fd = ::open(lock.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      ::close(fd);
+      continue;  // a game is running on it
+    }
+    remove_files(it->path().string());
+    if (fd >= 0) ::close(fd);
+  }
+  std::string tmpl = (dir / (prefix + "XXXXXX")).string();
+  int fd = ::mkstemp(tmpl.data());
+  if (fd < 0) return ":memory:";
+  ::close(fd);
+  return tmpl;
+}
+
 std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path) {
+  std::string refusal;
+  auto store = open(path, refusal);
+  if (store) return store;
+  core::log_error("save store " + path + ": " + refusal + "; left it as it is, progress will not be saved");
+  return open(":memory:");
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, std::string& refusal) {
   std::unique_ptr<SqliteStore> store(new SqliteStore());
   std::string target = path.empty() ? ":memory:" : path;
+  refusal = refusal_of(target);
+  if (!refusal.empty()) return nullptr;
+  if (target != ":memory:" && !store->lock(target, refusal)) return nullptr;
+  if (const char* t = std::getenv("TVQ_STORE_TRACE"); t && *t && target != ":memory:")
+    store->trace_fd_ = ::open(t, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   std::string reason;
   Rows rows;
   bool may_move = true;
@@ -596,9 +723,14 @@ void bind_key(sqlite3_stmt* st, std::string_view key) {
 SqliteStore::~SqliteStore() { close(); }
 
 void SqliteStore::close() {
-  if (!db_) return;
-  checkpoint();
-  detach();
+  if (db_) {
+    checkpoint();
+    detach();
+  }
+  if (lock_fd_ >= 0) ::close(lock_fd_);  // the lock goes with the descriptor
+  lock_fd_ = -1;
+  if (trace_fd_ >= 0) ::close(trace_fd_);
+  trace_fd_ = -1;
 }
 
 std::optional<int> SqliteStore::get_int(std::string_view key) {
@@ -623,21 +755,54 @@ std::optional<std::string> SqliteStore::get_string(std::string_view key) {
 }
 
 bool SqliteStore::set_int(std::string_view key, int value) {
-  return run(kSet, "writing", key,
-             [&](sqlite3_stmt* st) {
-               bind_key(st, key);
-               sqlite3_bind_int(st, 2, value);
-             },
-             [](sqlite3_stmt*) {}) == SQLITE_DONE;
+  bool ok = run(kSet, "writing", key,
+                [&](sqlite3_stmt* st) {
+                  bind_key(st, key);
+                  sqlite3_bind_int(st, 2, value);
+                },
+                [](sqlite3_stmt*) {}) == SQLITE_DONE;
+  if (ok && trace_fd_ >= 0) {
+    core::StoreValue v = value;
+    trace("set", key, &v);
+  }
+  return ok;
 }
 
 bool SqliteStore::set_string(std::string_view key, std::string_view value) {
-  return run(kSet, "writing", key,
-             [&](sqlite3_stmt* st) {
-               bind_key(st, key);
-               sqlite3_bind_text(st, 2, value.data(), int(value.size()), SQLITE_STATIC);
-             },
-             [](sqlite3_stmt*) {}) == SQLITE_DONE;
+  bool ok = run(kSet, "writing", key,
+                [&](sqlite3_stmt* st) {
+                  bind_key(st, key);
+                  sqlite3_bind_text(st, 2, value.data(), int(value.size()), SQLITE_STATIC);
+                },
+                [](sqlite3_stmt*) {}) == SQLITE_DONE;
+  if (ok && trace_fd_ >= 0) {
+    core::StoreValue v = std::string(value);
+    trace("set", key, &v);
+  }
+  return ok;
+}
+
+// "set<TAB>key<TAB>i<TAB>value", "set<TAB>key<TAB>s<TAB>FNV-1a 64 of the text", "del<TAB>key",
+// "delall".
+void SqliteStore::trace(std::string_view op, std::string_view key, const core::StoreValue* value) {
+  std::string line(op);
+  if (!key.empty()) {
+    line += '\t';
+    line += key;
+  }
+  if (value) {
+    if (auto* i = std::get_if<int>(value)) {
+      line += "\ti\t" + std::to_string(*i);
+    } else {
+      uint64_t h = 1469598103934665603ull;
+      for (unsigned char c : std::get<std::string>(*value)) h = (h ^ c) * 1099511628211ull;
+      char buf[24];
+      std::snprintf(buf, sizeof buf, "\ts\t%016llx", static_cast<unsigned long long>(h));
+      line += buf;
+    }
+  }
+  line += '\n';
+  (void)!::write(trace_fd_, line.data(), line.size());
 }
 
 bool SqliteStore::set_all(const core::StoreWrites& writes) {
@@ -661,12 +826,16 @@ bool SqliteStore::has_key(std::string_view key) {
 }
 
 bool SqliteStore::delete_key(std::string_view key) {
-  return run(kDel, "deleting", key, [&](sqlite3_stmt* st) { bind_key(st, key); },
-             [](sqlite3_stmt*) {}) == SQLITE_DONE;
+  bool ok = run(kDel, "deleting", key, [&](sqlite3_stmt* st) { bind_key(st, key); },
+                [](sqlite3_stmt*) {}) == SQLITE_DONE;
+  if (ok && trace_fd_ >= 0) trace("del", key);
+  return ok;
 }
 
 bool SqliteStore::delete_all() {
-  return run(kDelAll, "deleting all values", {}, [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {}) == SQLITE_DONE;
+  bool ok = run(kDelAll, "deleting all values", {}, [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {}) == SQLITE_DONE;
+  if (ok && trace_fd_ >= 0) trace("delall", {});
+  return ok;
 }
 
 std::vector<std::pair<std::string, core::StoreValue>> SqliteStore::all() {

@@ -1,8 +1,11 @@
 #pragma once
 // The save store on SQLite: one table of keys holding an int or a string, WAL journal, and no
 // automatic checkpoint (an automatic one stalls a write for milliseconds; the game calls
-// checkpoint() at calm moments instead). A file that cannot serve as the store is moved aside
-// after its readable values are salvaged, so a bad file never stops the game or eats progress.
+// checkpoint() at calm moments instead). A regular file that cannot serve as the store is moved
+// aside after its readable values are salvaged, so a bad file never stops the game or eats
+// progress. A path that holds something else (a directory, a device, a FIFO), a folder that is
+// not there, or a store another game holds open is refused: nothing there is renamed. The
+// store is held with a lock on "<path>.lock", which the kernel drops when the process ends.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -18,9 +21,21 @@ namespace platform {
 
 class SqliteStore : public core::KeyValueStore {
  public:
-  // Never fails: a bad file is moved aside to a fresh store; if no file store can be made the
-  // returned store lives in memory (path() is then ":memory:"). ":memory:" asks for that at once.
+  // Never fails: a bad file is moved aside to a fresh store; if no file store can be made, or
+  // the path is refused, the returned store lives in memory (path() is then ":memory:").
+  // ":memory:" asks for that at once.
   static std::unique_ptr<SqliteStore> open(const std::string& path);
+  // The same, but a refused path returns null with `refusal` saying why, in one line.
+  static std::unique_ptr<SqliteStore> open(const std::string& path, std::string& refusal);
+  // Why `path` cannot be the store file, or empty: only a regular file, or nothing, in a folder
+  // that exists, may be.
+  static std::string refusal_of(const std::string& path);
+  // A private, unpredictable store file in the temporary folder (made by mkstemp, mode 0600),
+  // named `prefix` and six random characters; first removes the ones of that prefix that runs
+  // killed before their end left there. ":memory:" if no file can be made.
+  static std::string make_temp_path(const std::string& prefix);
+  // Removes a store file with its journal, its shared memory and its lock.
+  static void remove_files(const std::string& path);
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
   SqliteStore& operator=(const SqliteStore&) = delete;
@@ -53,6 +68,8 @@ class SqliteStore : public core::KeyValueStore {
   SqliteStore() = default;
 
   bool attach(sqlite3* db, std::string path);
+  // Takes the lock of the store at `path`; false with `refusal` set when another game holds it.
+  bool lock(const std::string& path, std::string& refusal);
   void detach();
   // Moves the bad file at `path` aside and goes on with a fresh store holding `rows`, or with an
   // in-memory one if that fails; logs one line either way.
@@ -70,6 +87,11 @@ class SqliteStore : public core::KeyValueStore {
   std::string moved_to_;
   int wal_pages_ = 0;
   bool recovering_ = false;
+  int lock_fd_ = -1;  // held for the store's life
+  // With TVQ_STORE_TRACE=FILE, one line per committed write goes there, written once the
+  // commit has returned: what the kill harness checks a killed game's store against.
+  int trace_fd_ = -1;
+  void trace(std::string_view op, std::string_view key, const core::StoreValue* value = nullptr);
 };
 
 }  // namespace platform
