@@ -17,9 +17,7 @@ void collect_from(GameObject* o, std::vector<UiElement>& out) {
 }
 
 std::vector<GameObject*> canvases(const Scene& scene) {
-  std::vector<GameObject*> roots;
-  for (auto& o : scene.objects())
-    if (!o->destroyed() && o->get_component<UiCanvas>() && o->active_in_hierarchy()) roots.push_back(o.get());
+  std::vector<GameObject*> roots = scene.active_canvases();
   std::stable_sort(roots.begin(), roots.end(), [](GameObject* a, GameObject* b) {
     return a->get_component<UiCanvas>()->order < b->get_component<UiCanvas>()->order;
   });
@@ -126,12 +124,10 @@ void draw_scene(const Scene& scene, const SpriteLibrary& sprites, DrawList& list
       const Renderable* r;
     };
     std::vector<Item> items;
-    for (auto& o : scene.objects()) {
-      if (o->destroyed() || !o->active_in_hierarchy()) continue;
-      for (auto& c : o->components())
-        if (auto* r = dynamic_cast<const Renderable*>(c.get()); r && r->enabled())
-          items.push_back({o->layer, r->sorting_order, r->creation_index(), r});
-    }
+    scene.for_each_renderable([&](const Component& c) {
+      const auto& r = static_cast<const Renderable&>(c);
+      items.push_back({c.game_object().layer, r.sorting_order, r.creation_index(), &r});
+    });
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
       if (a.layer != b.layer) return a.layer < b.layer;
       if (a.order != b.order) return a.order < b.order;

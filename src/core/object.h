@@ -27,6 +27,10 @@ struct Pointer {
   Vec2 world;   // through the main camera
 };
 
+// Component kinds the engine's passes look for, found once when a component is attached.
+inline constexpr uint8_t kKindRenderable = 1;
+inline constexpr uint8_t kKindCanvas = 2;
+
 class Component {
  public:
   virtual ~Component() = default;
@@ -89,6 +93,12 @@ class Component {
   bool enabled_ = true;
   bool started_ = false;
   bool awoken_ = false;
+  // What the scene's per-frame passes need to know, kept up to date so no pass tests or casts
+  // what is parked: the kinds found once at attach, the place in the scene's list (0: not
+  // listed) and whether it is in the scene's live set (0 out, 1 in, 2 leaving at the next pass).
+  uint8_t kinds_ = 0;
+  uint8_t live_ = 0;
+  uint64_t order_ = 0;
   uint64_t creation_index_ = 0;
 };
 
@@ -107,7 +117,7 @@ class GameObject {
   uint64_t id() const { return id_; }
 
   bool active_self() const { return active_; }
-  bool active_in_hierarchy() const;
+  bool active_in_hierarchy() const { return in_hierarchy_; }
   void set_active(bool on);
 
   // Transform. Rotation is degrees about z, counter-clockwise.
@@ -192,12 +202,15 @@ class GameObject {
   void attach(std::unique_ptr<Component> c);
   void moved();
   void propagate_active(bool was_active);
+  void refresh_hierarchy();  // the cached flag and the scene's lists for this subtree
   void mark_destroyed();
 
   Scene* scene_;
   std::string name_;
   uint64_t id_;
+  uint64_t order_ = 0;  // place in the scene's object list
   bool active_ = true;
+  bool in_hierarchy_ = true;
   bool kept_ = false;
   Vec2 local_position_{};
   float local_rotation_ = 0;
