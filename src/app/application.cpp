@@ -181,6 +181,10 @@ void GameApp::pump_events(bool take_input) {
 }
 
 int GameApp::run() {
+  // Pictures and sounds are made on the other cores while the platform opens and the loader runs.
+  // Headless, nothing shows them: only sizes and lengths are kept until a screenshot asks.
+  if (opt_.headless) scenes::make_asset_data_on_demand(true);
+  scenes::start_asset_generation();
   std::vector<ScriptCommand> script;
   if (opt_.script) {
     std::ifstream in(*opt_.script);
