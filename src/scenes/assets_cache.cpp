@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <type_traits>
 
+#include "assets/sizes_only.h"
 #include "assets/sprites.h"
 #include "assets/synth.h"
 
@@ -36,7 +37,7 @@ struct AssetGenerator::Job {
   core::ClipLibrary clips;
 };
 
-AssetGenerator::AssetGenerator(unsigned threads) {
+AssetGenerator::AssetGenerator(unsigned threads, bool sizes_only) : sizes_only_(sizes_only) {
   std::vector<Job*> pictures, sounds;
   auto add = [&](std::string key, auto* build, std::vector<Job*>& to) {
     jobs_.push_back(std::make_unique<Job>());
@@ -86,7 +87,8 @@ bool AssetGenerator::make(const std::string& key, core::SpriteLibrary& sprites, 
   return false;
 }
 
-void AssetGenerator::run(Job& job) {
+void AssetGenerator::run(Job& job, bool sizes_only) {
+  assets::SizesOnly guard(sizes_only);
   if (job.sprites_of) job.sprites_of(job.sprites);
   if (job.clips_of) job.clips_of(job.clips);
 }
@@ -113,7 +115,7 @@ void AssetGenerator::work() {
     pick->state = 1;
     in_flight_mb_ += pick->weight;
     lock.unlock();
-    run(*pick);
+    run(*pick, sizes_only_);
     lock.lock();
     pick->state = 2;
     changed_.notify_all();
@@ -130,7 +132,7 @@ bool AssetGenerator::take(const std::string& key, core::SpriteLibrary& sprites, 
     job.state = 1;
     in_flight_mb_ += job.weight;
     lock.unlock();
-    run(job);
+    run(job, sizes_only_);
     lock.lock();
     job.state = 2;
   }
@@ -148,6 +150,11 @@ bool AssetGenerator::take(const std::string& key, core::SpriteLibrary& sprites, 
 
 namespace {
 
+bool& on_demand() {
+  static bool on = false;
+  return on;
+}
+
 std::unique_ptr<AssetGenerator>& process_generator() {
   // The step tables are made first, so they outlive the generator whose workers read them.
   assets::sprite_steps();
@@ -158,13 +165,8 @@ std::unique_ptr<AssetGenerator>& process_generator() {
 
 AssetGenerator& generator() {
   auto& g = process_generator();
-  if (!g) g = std::make_unique<AssetGenerator>(0);
+  if (!g) g = std::make_unique<AssetGenerator>(0, on_demand());
   return *g;
-}
-
-bool& on_demand() {
-  static bool on = false;
-  return on;
 }
 
 // Which step made each picture and sound, to make them again.
@@ -237,7 +239,7 @@ void start_asset_generation(unsigned threads) {
   auto& g = process_generator();
   if (g) return;
   if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 6u);
-  g = std::make_unique<AssetGenerator>(threads);
+  g = std::make_unique<AssetGenerator>(threads, on_demand());
 }
 
 std::vector<core::SceneBuildStep> sprite_build_steps(const std::vector<std::string>& only,

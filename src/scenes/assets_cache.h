@@ -24,10 +24,11 @@ SharedAssets& shared_assets();
 // Runs the generation steps ahead on worker threads, each step into libraries of its own, so
 // the build steps only have to take the results in their fixed order: the ids, pictures and
 // sounds are the same whatever the number of threads, and so is the frame the title comes on.
-// With no threads every step is made when it is taken.
+// With no threads every step is made when it is taken. With sizes_only the pictures and sounds
+// come with their sizes and lengths alone, for a library that makes them again on demand.
 class AssetGenerator {
  public:
-  explicit AssetGenerator(unsigned threads);
+  explicit AssetGenerator(unsigned threads, bool sizes_only = false);
   ~AssetGenerator();  // lets the steps under way finish
   AssetGenerator(const AssetGenerator&) = delete;
   AssetGenerator& operator=(const AssetGenerator&) = delete;
@@ -43,7 +44,7 @@ class AssetGenerator {
  private:
   struct Job;
   void work();
-  static void run(Job& job);
+  static void run(Job& job, bool sizes_only);
 
   std::vector<std::unique_ptr<Job>> jobs_;  // build order
   std::vector<Job*> order_;                 // the workers' order: sounds spread among pictures
@@ -51,6 +52,7 @@ class AssetGenerator {
   std::mutex mutex_;
   std::condition_variable changed_;
   bool stop_ = false;
+  const bool sizes_only_;
   int in_flight_mb_ = 0;  // what the steps begun and not yet taken may hold, roughly
 };
 

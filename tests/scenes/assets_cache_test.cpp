@@ -18,7 +18,8 @@ void take_all(AssetGenerator& g, Made& m) {
   for (const std::string& key : AssetGenerator::keys()) ASSERT_TRUE(g.take(key, m.sprites, m.clips)) << key;
 }
 
-void expect_same(const Made& a, const Made& b) {
+// Names, ids, sizes, pivots and lengths the same; pixels and samples too unless `sizes_only`.
+void expect_same(const Made& a, const Made& b, bool sizes_only = false) {
   ASSERT_EQ(a.sprites.size(), b.sprites.size());
   for (size_t i = 0; i < a.sprites.size(); ++i) {
     const core::Sprite& x = a.sprites.get(core::SpriteId(i));
@@ -27,9 +28,12 @@ void expect_same(const Made& a, const Made& b) {
     EXPECT_EQ(x.pivot.x, y.pivot.x) << x.name;
     EXPECT_EQ(x.pivot.y, y.pivot.y) << x.name;
     EXPECT_EQ(x.pixels_per_unit, y.pixels_per_unit) << x.name;
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(x.border[k], y.border[k]) << x.name;
     ASSERT_EQ(x.image.width, y.image.width) << x.name;
     ASSERT_EQ(x.image.height, y.image.height) << x.name;
-    EXPECT_TRUE(x.image.pixels == y.image.pixels) << x.name;
+    if (!sizes_only) {
+      EXPECT_TRUE(x.image.pixels == y.image.pixels) << x.name;
+    }
   }
   ASSERT_EQ(a.clips.size(), b.clips.size());
   for (size_t i = 0; i < a.clips.size(); ++i) {
@@ -37,11 +41,14 @@ void expect_same(const Made& a, const Made& b) {
     const core::Clip& y = b.clips.get(core::ClipId(i));
     ASSERT_EQ(x.name, y.name) << "clip " << i;
     EXPECT_EQ(x.music, y.music) << x.name;
-    EXPECT_TRUE(x.samples == y.samples) << x.name;
+    EXPECT_EQ(x.frames(), y.frames()) << x.name;
+    if (!sizes_only) {
+      EXPECT_TRUE(x.samples == y.samples) << x.name;
+    }
   }
 }
 
-TEST(AssetGeneration, SameIdsPicturesAndSoundsWhateverTheThreads) {
+TEST(AssetGeneration, SameIdsSizesPicturesAndSoundsWhateverTheThreads) {
   Made alone, spread;
   {
     AssetGenerator g(0);
@@ -54,6 +61,13 @@ TEST(AssetGeneration, SameIdsPicturesAndSoundsWhateverTheThreads) {
   ASSERT_GT(alone.sprites.size(), 300u);
   ASSERT_GT(alone.clips.size(), 20u);
   expect_same(alone, spread);
+  // Made for their sizes alone, as a headless run makes them: every size and length still holds.
+  Made sized;
+  {
+    AssetGenerator g(3, true);
+    take_all(g, sized);
+  }
+  expect_same(alone, sized, true);
   // A step is handed out once.
   AssetGenerator g(2);
   Made once;
