@@ -99,6 +99,29 @@ void collect_ui(const Scene& scene, std::vector<UiElement>& out) {
   for (GameObject* root : canvases(scene)) collect_from(root, out);
 }
 
+void collect_ui_buttons_named(const Scene& scene, std::string_view name, std::vector<UiElement>& out) {
+  out.clear();
+  std::vector<GameObject*> found;
+  scene.for_each_button([&](const Component& b) {
+    GameObject& o = b.game_object();
+    if (o.name() == name && !o.destroyed() && std::find(found.begin(), found.end(), &o) == found.end()) found.push_back(&o);
+  });
+  if (found.empty()) return;
+  // One button under exactly one canvas is where the walk would find it; anything else (two of
+  // that name, canvases inside canvases) takes the walk itself, for its order and repeats.
+  int canvases_above = 0;
+  for (const GameObject* p = found[0]; p; p = p->parent())
+    for (auto& c : p->components()) canvases_above += dynamic_cast<const UiCanvas*>(c.get()) != nullptr;
+  if (found.size() == 1 && canvases_above == 1) {
+    if (auto* r = found[0]->get_component<UiRect>()) out.push_back({found[0], r->canvas_rect()});
+    return;
+  }
+  std::vector<UiElement> all;
+  collect_ui(scene, all);
+  for (auto& el : all)
+    if (auto* b = el.object->get_component<UiButton>(); b && b->enabled() && el.object->name() == name) out.push_back(el);
+}
+
 GameObject* ui_hit(const Scene& scene, Vec2 canvas) {
   std::vector<UiElement> els;
   collect_ui(scene, els);

@@ -192,6 +192,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   raw->creation_index_ = scene_->next_creation_index();
   if (dynamic_cast<Renderable*>(raw)) raw->kinds_ |= kKindRenderable;
   if (dynamic_cast<UiCanvas*>(raw)) raw->kinds_ |= kKindCanvas;
+  if (dynamic_cast<UiButton*>(raw)) raw->kinds_ |= kKindButton;
   components_.push_back(std::move(c));
   if (destroyed()) return;
   scene_->register_component(*raw);

@@ -30,6 +30,7 @@ struct Pointer {
 // Component kinds the engine's passes look for, found once when a component is attached.
 inline constexpr uint8_t kKindRenderable = 1;
 inline constexpr uint8_t kKindCanvas = 2;
+inline constexpr uint8_t kKindButton = 4;
 
 class Component {
  public:

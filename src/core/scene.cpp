@@ -20,6 +20,7 @@ Scene::~Scene() {
   live_.clear();
   pending_start_.clear();
   renderables_.clear();
+  buttons_.clear();
   leaving_.clear();
   active_objects_.clear();
   doomed_.clear();
@@ -100,6 +101,7 @@ void Scene::refresh_activity(Component& c) {
     if (c.live_ == 0) {
       live_.insert(&c);
       if (c.kinds_ & kKindRenderable) renderables_.insert(&c);
+      if (c.kinds_ & kKindButton) buttons_.insert(&c);
     }
     c.live_ = 1;
     if (!c.started_) pending_start_.insert(&c);
@@ -127,6 +129,7 @@ void Scene::compact() {
     if (c->live_ != 2) continue;
     live_.erase(c);
     renderables_.erase(c);
+    buttons_.erase(c);
     pending_start_.erase(c);
     c->live_ = 0;
   }
@@ -272,6 +275,7 @@ std::unique_ptr<GameObject> Scene::release(GameObject& object) {
   for (auto& c : object.components_) {
     live_.erase(c.get());
     renderables_.erase(c.get());
+    buttons_.erase(c.get());
     pending_start_.erase(c.get());
     std::erase(leaving_, c.get());
     c->live_ = 0;

@@ -65,6 +65,12 @@ class Scene {
     for (Component* c : renderables_)
       if (c->live_ == 1) f(*c);
   }
+  // Live UI buttons (enabled, on active objects), in no particular order.
+  template <class F>
+  void for_each_button(F&& f) const {
+    for (Component* c : buttons_)
+      if (c->live_ == 1) f(*c);
+  }
   // Active objects holding a UI canvas, in object order.
   std::vector<GameObject*> active_canvases() const;
 
@@ -100,6 +106,7 @@ class Scene {
   std::set<Component*, InOrder> live_;           // enabled, on active objects, not destroyed
   std::set<Component*, InOrder> pending_start_;  // live and not started yet
   std::set<Component*, InOrder> renderables_;    // the live renderables
+  std::set<Component*, InOrder> buttons_;        // the live UI buttons
   std::vector<Component*> leaving_;
   std::set<GameObject*, InOrder> active_objects_;
   std::set<GameObject*, InOrder> doomed_;  // destroyed, freed at the end of the frame

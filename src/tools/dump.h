@@ -1,7 +1,9 @@
 #pragma once
 // The headless dump: the game's state as one JSON object.
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -22,7 +24,8 @@ struct DumpButton {
   core::Rect rect;  // canvas units
 };
 // Active, touchable buttons of the running scene and of an advert on screen.
-std::vector<DumpButton> touchable_buttons(core::Engine& engine);
+// Only those of one name, when given: found through the scene's live buttons, not a walk.
+std::vector<DumpButton> touchable_buttons(core::Engine& engine, std::optional<std::string_view> named = {});
 
 nlohmann::ordered_json make_dump(core::Engine& engine);
 
