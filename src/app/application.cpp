@@ -230,6 +230,8 @@ int GameApp::run() {
     return code;
   }
 
+  // Nothing replays this run: the loader may take several build steps a displayed frame.
+  engine_->set_load_budget_ns(12'000'000);
   platform::WallClock wall;
   while (!quit_ && !shell_->quit_requested()) {
     pump_events(true);

@@ -193,6 +193,10 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   if (dynamic_cast<Renderable*>(raw)) raw->kinds_ |= kKindRenderable;
   if (dynamic_cast<UiCanvas*>(raw)) raw->kinds_ |= kKindCanvas;
   if (dynamic_cast<UiButton*>(raw)) raw->kinds_ |= kKindButton;
+  if (dynamic_cast<UiRect*>(raw)) raw->kinds_ |= kKindRect;
+  if (dynamic_cast<UiImage*>(raw)) raw->kinds_ |= kKindImage;
+  if (dynamic_cast<UiText*>(raw)) raw->kinds_ |= kKindText;
+  if (dynamic_cast<SpriteRenderer*>(raw)) raw->kinds_ |= kKindSprite;
   components_.push_back(std::move(c));
   if (destroyed()) return;
   scene_->register_component(*raw);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -27,10 +28,20 @@ struct Pointer {
   Vec2 world;   // through the main camera
 };
 
-// Component kinds the engine's passes look for, found once when a component is attached.
+// Component kinds the engine's passes and lookups use, found once when a component is attached,
+// so that neither a pass nor get_component of these casts.
 inline constexpr uint8_t kKindRenderable = 1;
 inline constexpr uint8_t kKindCanvas = 2;
 inline constexpr uint8_t kKindButton = 4;
+inline constexpr uint8_t kKindRect = 8;
+inline constexpr uint8_t kKindImage = 16;
+inline constexpr uint8_t kKindText = 32;
+inline constexpr uint8_t kKindSprite = 64;
+// The kind bit of a class (0: found by a cast); given next to each class that has one.
+template <class T>
+struct ComponentKind {
+  static constexpr uint8_t bit = 0;
+};
 
 class Component {
  public:
@@ -158,8 +169,13 @@ class GameObject {
   }
   template <class T>
   T* get_component() const {
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if constexpr (ComponentKind<std::remove_const_t<T>>::bit != 0) {
+      for (auto& c : components_)
+        if (c->kinds_ & ComponentKind<std::remove_const_t<T>>::bit) return static_cast<T*>(c.get());
+    } else {
+      for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
     return nullptr;
   }
   template <class T>

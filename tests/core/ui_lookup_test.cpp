@@ -69,4 +69,22 @@ TEST(UiLookup, ButtonsByNameMatchTheWalk) {
   EXPECT_EQ(looked_up(s, "Unseen").size(), 1u);
 }
 
+// Lookups by kind find what a cast finds: subclasses too, the first in component order, and
+// nothing on an object without one.
+struct TintedImage : core::UiImage {};
+
+TEST(UiLookup, ComponentKindsFindWhatACastFinds) {
+  testing_support::EngineFixture f;
+  GameObject& o = f.scene().create("o");
+  EXPECT_EQ(o.get_component<core::UiImage>(), nullptr);
+  o.add_component<core::UiRect>();
+  auto& tinted = o.add_component<TintedImage>();
+  o.add_component<core::UiImage>();
+  EXPECT_EQ(o.get_component<core::UiImage>(), &tinted);
+  EXPECT_EQ(o.get_component<TintedImage>(), &tinted);
+  EXPECT_EQ(o.get_component<core::UiText>(), nullptr);
+  EXPECT_NE(o.get_component<const core::UiRect>(), nullptr);
+  EXPECT_EQ(o.get_component<core::Component>(), o.components()[0].get());
+}
+
 }  // namespace
