@@ -1,6 +1,8 @@
 // A battle frame with many hero projectiles in flight, through the real game scene.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "battle/GENERATOR_COINS.h"
 #include "battle/GameController.h"
 #include "enemies/ShootEnemy.h"
@@ -73,6 +75,22 @@ void BM_BattleFrameFullField(benchmark::State& st) {
   st.counters["objects"] = double(s.live_object_count());
 }
 BENCHMARK(BM_BattleFrameFullField)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A plain battle left to run: soldiers come, throw and hit the tower, nobody shoots back. Game
+// seconds per wall-clock second, headless.
+void BM_PlainBattle(benchmark::State& st) {
+  for (auto _ : st) {
+    st.PauseTiming();
+    testing_support::GameHarness h;
+    h.start_battle(int(st.range(0)));
+    st.ResumeTiming();
+    auto t0 = std::chrono::steady_clock::now();
+    h.seconds(60);
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    st.counters["game_s_per_wall_s"] = wall > 0 ? 60.0 / wall : 0;
+  }
+}
+BENCHMARK(BM_PlainBattle)->Arg(1)->Arg(15)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Foot soldiers on the field, nothing else: the cost of each one walking, aiming and throwing.
 void BM_BattleFrameSoldiers(benchmark::State& st) {
