@@ -64,8 +64,9 @@ class Component {
   virtual void on_enable() {}
   virtual void on_disable() {}
   virtual void start() {}
-  virtual void update() {}
-  virtual void fixed_update() {}
+  // The empty hooks mark themselves the first time they run, so the passes skip them from then on.
+  virtual void update() { quiet_ |= kQuietUpdate; }
+  virtual void fixed_update() { quiet_ |= kQuietFixedUpdate; }
   virtual void on_trigger_enter(Collider&) {}
   virtual void on_trigger_stay(Collider&) {}
   virtual void on_trigger_exit(Collider&) {}
@@ -108,7 +109,9 @@ class Component {
   // What the scene's per-frame passes need to know, kept up to date so no pass tests or casts
   // what is parked: the kinds found once at attach, the place in the scene's list (0: not
   // listed) and whether it is in the scene's live set (0 out, 1 in, 2 leaving at the next pass).
+  static constexpr uint8_t kQuietUpdate = 1, kQuietFixedUpdate = 2;
   uint8_t kinds_ = 0;
+  uint8_t quiet_ = 0;
   uint8_t live_ = 0;
   uint64_t order_ = 0;
   uint64_t creation_index_ = 0;

@@ -164,7 +164,7 @@ void Scene::run_fixed_updates() {
   const uint64_t mark = component_order_;
   for (Component* c : live_) {
     if (c->order_ > mark) break;
-    if (c->started_ && c->is_active_and_enabled()) c->fixed_update();
+    if (c->started_ && !(c->quiet_ & Component::kQuietFixedUpdate) && c->is_active_and_enabled()) c->fixed_update();
   }
 }
 
@@ -172,7 +172,7 @@ void Scene::run_updates() {
   compact();
   scratch_.clear();
   for (Component* c : live_)
-    if (c->live_ == 1 && c->started_) scratch_.push_back(c);
+    if (c->live_ == 1 && c->started_ && !(c->quiet_ & Component::kQuietUpdate)) scratch_.push_back(c);
   for (Component* c : scratch_)
     if (c->is_active_and_enabled()) c->update();
   scratch_.clear();

@@ -18,7 +18,7 @@ SharedAssets& shared_assets() {
 namespace {
 
 // Rough peaks of a step's buffers and results, to bound what the workers hold at once.
-constexpr int kBudgetMb = 40;
+constexpr int kBudgetMb = 24;
 int weight_mb(const std::string& key) {
   if (key.starts_with("clips/music")) return 14;
   if (key.starts_with("clips/")) return 8;
