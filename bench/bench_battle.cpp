@@ -1,6 +1,8 @@
 // A battle frame with many hero projectiles in flight, through the real game scene.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "battle/GENERATOR_COINS.h"
 #include "battle/GameController.h"
 #include "enemies/ShootEnemy.h"
@@ -38,7 +40,7 @@ void BM_BattleFrameWithShots(benchmark::State& st) {
   }
   st.counters["shots"] = double(in_flight());
 }
-BENCHMARK(BM_BattleFrameWithShots)->Arg(50)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BattleFrameWithShots)->Arg(0)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The worst field the foot soldiers make: six soldiers throwing, their projectiles in the air,
 // weapon shatters breaking apart and coins flying to the hero.
@@ -73,6 +75,46 @@ void BM_BattleFrameFullField(benchmark::State& st) {
   st.counters["objects"] = double(s.live_object_count());
 }
 BENCHMARK(BM_BattleFrameFullField)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A plain battle left to run: soldiers come, throw and hit the tower, nobody shoots back. Game
+// seconds per wall-clock second, headless.
+void BM_PlainBattle(benchmark::State& st) {
+  for (auto _ : st) {
+    st.PauseTiming();
+    testing_support::GameHarness h;
+    h.start_battle(int(st.range(0)));
+    st.ResumeTiming();
+    auto t0 = std::chrono::steady_clock::now();
+    h.seconds(60);
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    st.counters["game_s_per_wall_s"] = wall > 0 ? 60.0 / wall : 0;
+  }
+}
+BENCHMARK(BM_PlainBattle)->Arg(1)->Arg(15)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Foot soldiers on the field, nothing else: the cost of each one walking, aiming and throwing.
+void BM_BattleFrameSoldiers(benchmark::State& st) {
+  testing_support::GameHarness h;
+  h.start_battle(3);
+  h.seconds(0.6);
+  core::Scene& s = h.scene();
+  const int target = int(st.range(0));
+  auto top_up = [&] {
+    int soldiers = 0;
+    for (auto& o : s.objects())
+      soldiers += !o->destroyed() && o->active_in_hierarchy() && o->name().rfind("Soldier.", 0) == 0;
+    for (int i = soldiers; i < target; ++i)
+      s.spawn("Soldier." + std::to_string(i % 5), {-300.0f + 40.0f * float(i), -400});
+  };
+  for (auto _ : st) {
+    st.PauseTiming();
+    top_up();
+    st.ResumeTiming();
+    h.frames(1);
+  }
+  st.counters["soldiers"] = double(target);
+}
+BENCHMARK(BM_BattleFrameSoldiers)->Arg(0)->Arg(6)->Arg(12)->Arg(24)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

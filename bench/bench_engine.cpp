@@ -1,11 +1,11 @@
-// The frame loop with many live objects, and the time from start to the title's first frame.
+// The frame loop with many live objects, and idle frames and draw lists of the real game scene.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/engine.h"
+#include "support/game_harness.h"
 
 namespace {
 
@@ -51,25 +51,46 @@ void BM_FrameLoopWithTimers(benchmark::State& st) {
 }
 BENCHMARK(BM_FrameLoopWithTimers)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
-// Process start to the title's first frame, headless: with no script the executable runs until
-// the game scene is up, draws one frame and exits.
-void BM_StartToTitle(benchmark::State& st) {
-  const char* exe = std::getenv("TVQ_EXE");
-  if (!exe) {
-    st.SkipWithError("set TVQ_EXE to the game executable");
-    return;
-  }
-  std::string cmd = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + exe +
-                    " --headless --save /tmp/tvq-bench-start.db >/dev/null 2>&1";
-  for (auto _ : st) {
-    auto t0 = std::chrono::steady_clock::now();
-    int rc = std::system(cmd.c_str());
-    auto t1 = std::chrono::steady_clock::now();
-    if (rc != 0) st.SkipWithError("the game failed");
-    st.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-  }
+// Many parked objects (hidden screens) beside a few live ones: a frame must cost what is live.
+void BM_FrameLoopMostlyParked(benchmark::State& st) {
+  Loop l(50);
+  core::GameObject& hidden = l.engine->scene().create("hidden");
+  for (int i = 0; i < int(st.range(0)); ++i) l.engine->scene().create("p", &hidden).add_component<Spin>();
+  hidden.set_active(false);
+  for (auto _ : st) l.engine->frame(core::kFixedFrameNs);
+  st.counters["parked"] = double(st.range(0));
 }
-BENCHMARK(BM_StartToTitle)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FrameLoopMostlyParked)->Arg(0)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// The title up, or a battle begun, and a second of it gone by.
+void settle(testing_support::GameHarness& h, bool battle) {
+  if (battle)
+    h.start_battle(1);
+  else
+    h.until_game_scene();
+  h.seconds(1.0);
+}
+
+// The game scene with nothing happening: the title, and a battle waiting for its first shot.
+void BM_IdleFrameGameScene(benchmark::State& st) {
+  testing_support::GameHarness h;
+  settle(h, st.range(0) != 0);
+  for (auto _ : st) h.frames(1);
+  st.counters["objects"] = double(h.scene().live_object_count());
+  st.SetLabel(st.range(0) ? "battle" : "title");
+}
+BENCHMARK(BM_IdleFrameGameScene)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// What a window adds to each frame: the draw list of the title and of a battle.
+void BM_DrawListBuild(benchmark::State& st) {
+  testing_support::GameHarness h;
+  settle(h, st.range(0) != 0);
+  size_t n = 0;
+  for (auto _ : st) n = h.engine().build_draw_list().commands.size();
+  st.counters["commands"] = double(n);
+  st.SetLabel(st.range(0) ? "battle" : "title");
+}
+BENCHMARK(BM_DrawListBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

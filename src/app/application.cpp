@@ -169,6 +169,10 @@ void GameApp::pump_events(bool take_input) {
 }
 
 int GameApp::run() {
+  // Pictures and sounds are made on the other cores while the platform opens and the loader runs.
+  // Headless, nothing shows them: only sizes and lengths are kept until a screenshot asks.
+  if (opt_.headless) scenes::make_asset_data_on_demand(true);
+  scenes::start_asset_generation();
   std::vector<ScriptCommand> script;
   if (opt_.script) {
     std::string text;
@@ -212,6 +216,8 @@ int GameApp::run() {
     return code;
   }
 
+  // Nothing replays this run: the loader may take several build steps a displayed frame.
+  engine_->set_load_budget_ns(12'000'000);
   platform::WallClock wall;
   while (!quit_ && !shell_->quit_requested()) {
     pump_events(true);

@@ -426,7 +426,7 @@ Canvas Canvas::sub(Vec2 at, float k) const {
 }
 
 void Canvas::fill(const Shape& s, const Paint& paint, float opacity) {
-  if (s.empty() || opacity <= 0) return;
+  if (s.empty() || opacity <= 0 || SizesOnly::active()) return;
   Rect b = s.bounds();
   float px0 = origin_.x + b.x * scale_, py0 = origin_.y + b.y * scale_;
   float px1 = origin_.x + (b.x + b.w) * scale_, py1 = origin_.y + (b.y + b.h) * scale_;
@@ -474,7 +474,7 @@ float auto_band(const Shape& s, float frac, float px_min, float scale) {
 // One pass for the whole cartoon look: every pixel evaluates the shape three times (here, shifted
 // down for the shadow, shifted up for the highlight) instead of once per layer and band.
 void Canvas::toon_pass(const Shape& s, const Paint* base, Color tone, const Toon& t, bool outline_and_base) {
-  if (s.empty()) return;
+  if (s.empty() || SizesOnly::active()) return;
   const float ow = outline_and_base ? (t.outline >= 0 ? t.outline : outline_) : 0.0f;
   const float sh = t.shade >= 0 ? t.shade : auto_band(s, 0.16f, 1.5f, scale_);
   const float hl = t.highlight >= 0 ? t.highlight : auto_band(s, 0.12f, 1.2f, scale_);
@@ -556,6 +556,7 @@ void Canvas::glow(Vec2 c, float r, Color col, float alpha) {
 }
 
 void blit(Image& dst, const Image& src, int ox, int oy) {
+  if (SizesOnly::active()) return;
   for (int y = 0; y < src.height; ++y) {
     int dy = y + oy;
     if (dy < 0 || dy >= dst.height) continue;
@@ -570,7 +571,7 @@ void blit(Image& dst, const Image& src, int ox, int oy) {
 
 Image resized(const Image& src, int w, int h) {
   Image out(w, h);
-  if (src.empty() || w <= 0 || h <= 0) return out;
+  if (src.empty() || w <= 0 || h <= 0 || SizesOnly::active()) return out;
   float sx = float(src.width) / w, sy = float(src.height) / h;
   for (int y = 0; y < h; ++y) {
     float fy0 = y * sy, fy1 = (y + 1) * sy;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "assets/sizes_only.h"
 #include "core/image.h"
 #include "core/math.h"
 

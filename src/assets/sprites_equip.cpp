@@ -679,7 +679,10 @@ void build_kind(core::SpriteLibrary& lib, EquipKind k) {
     Frame f = frame_for(k);
     Image img(f.w, f.h);
     Canvas c(img, kWorldPixelsPerUnit, f.pivot, kOut);
-    draw_equipment(c, k, n);
+    {
+      RealPixels real;  // the crop and the icon's scale follow from the drawn bounds
+      draw_equipment(c, k, n);
+    }
     Rect b = opaque_bounds(img, 0);
     if (b.w <= 0) b = {0, 0, 1, 1};
     int x0 = std::max(0, int(b.x) - 1), y0 = std::max(0, int(b.y) - 1);

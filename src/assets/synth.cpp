@@ -1,5 +1,7 @@
 #include "assets/synth.h"
 
+#include "assets/sizes_only.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -439,6 +441,15 @@ void put(core::ClipLibrary& lib, const char* name, Sound&& sound, float trim_db 
 }
 
 void put_music(core::ClipLibrary& lib, const char* name, const Song& song) {
+  if (SizesOnly::active()) {
+    // A loop's length is its bars: nothing needs rendering to know it.
+    core::Clip c;
+    c.name = name;
+    c.music = true;
+    c.dropped_frames = song.frames();
+    lib.add(std::move(c));
+    return;
+  }
   lib.add(finish(name, render_song(song), kMusicCeiling, true));
 }
 

@@ -18,6 +18,33 @@ ClipId ClipLibrary::add(Clip clip) {
   return id;
 }
 
+void ClipLibrary::take_all(ClipLibrary& from) {
+  for (auto& c : from.clips_) add(std::move(*c));
+  from.clips_.clear();
+  from.by_name_.clear();
+}
+
+void ClipLibrary::drop_samples(ClipId id) {
+  if (!remaker_ || id < 0 || size_t(id) >= clips_.size()) return;
+  Clip& c = *clips_[size_t(id)];
+  if (c.samples.empty()) return;
+  c.dropped_frames = c.samples.size() / 2;
+  std::vector<int16_t>().swap(c.samples);
+}
+
+const Clip& ClipLibrary::with_samples(ClipId id) const {
+  Clip& c = *clips_.at(size_t(id));
+  if (c.samples.empty() && c.dropped_frames > 0 && remaker_) {
+    for (auto& [name, samples] : remaker_(c.name)) {
+      auto it = by_name_.find(name);
+      if (it == by_name_.end()) continue;
+      Clip& into = *clips_[size_t(it->second)];
+      if (into.samples.empty() && into.dropped_frames * 2 == samples.size()) into.samples = std::move(samples);
+    }
+  }
+  return c;
+}
+
 ClipId ClipLibrary::find(std::string_view name) const {
   auto it = by_name_.find(std::string(name));
   return it == by_name_.end() ? kNoClip : it->second;
@@ -54,7 +81,7 @@ void AudioChannel::play(std::string_view effect) {
     stop();
     return;
   }
-  const Clip& c = clips.get(clip);
+  const Clip& c = system_.backend().wants_samples() ? clips.with_samples(clip) : clips.get(clip);
   const float p = usable_pitch(pitch);
   started_ns_ = system_.real_ns();
   if (loop) {

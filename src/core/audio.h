@@ -2,6 +2,7 @@
 // Audio as the game sees it: clips made at start-up, channels with clip, volume, pitch and loop,
 // a backend that sounds them, and a recorder of every play for tests and the headless dump.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,7 +19,9 @@ struct Clip {
   std::string name;
   std::vector<int16_t> samples;  // interleaved stereo at kAudioRate
   bool music = false;            // a loop made to repeat seamlessly
-  double seconds() const { return samples.size() / 2.0 / kAudioRate; }
+  size_t dropped_frames = 0;     // the length while the samples are dropped
+  size_t frames() const { return samples.empty() ? dropped_frames : samples.size() / 2; }
+  double seconds() const { return double(frames()) / kAudioRate; }
 };
 
 // Process-wide, like the sprites.
@@ -26,12 +29,23 @@ class ClipLibrary {
  public:
   ClipId add(Clip clip);  // replaces a clip of the same name, keeping its id
   ClipId find(std::string_view name) const;
+  // Adds every clip of `from` in its order, as if each had been added here; `from` ends empty.
+  void take_all(ClipLibrary& from);
+
+  // Samples may be dropped to save memory, the length kept, where a maker can make them again:
+  // given a clip's name, the maker returns its samples and those of any made with it, by name.
+  using Remaker = std::function<std::vector<std::pair<std::string, std::vector<int16_t>>>(const std::string& name)>;
+  void set_remaker(Remaker r) { remaker_ = std::move(r); }
+  void drop_samples(ClipId id);
+  // The clip with its samples, made again first if they were dropped.
+  const Clip& with_samples(ClipId id) const;
   const Clip& get(ClipId id) const { return *clips_.at(size_t(id)); }
   size_t size() const { return clips_.size(); }
 
  private:
   std::vector<std::unique_ptr<Clip>> clips_;
   std::unordered_map<std::string, ClipId> by_name_;
+  Remaker remaker_;
 };
 
 // Sounds channels. Channel numbers are small integers handed out by AudioSystem.
@@ -42,6 +56,7 @@ class AudioBackend {
   virtual void set_volume(int channel, float volume) = 0;
   virtual void stop(int channel) = 0;
   virtual void set_paused(bool paused) = 0;  // the whole mix, for the window going to the background
+  virtual bool wants_samples() const { return true; }  // false: the samples need not exist
 };
 
 class SilentAudio final : public AudioBackend {
@@ -50,6 +65,7 @@ class SilentAudio final : public AudioBackend {
   void set_volume(int, float) override {}
   void stop(int) override {}
   void set_paused(bool) override {}
+  bool wants_samples() const override { return false; }
 };
 
 struct PlayRecord {

@@ -17,9 +17,7 @@ void collect_from(GameObject* o, std::vector<UiElement>& out) {
 }
 
 std::vector<GameObject*> canvases(const Scene& scene) {
-  std::vector<GameObject*> roots;
-  for (auto& o : scene.objects())
-    if (!o->destroyed() && o->get_component<UiCanvas>() && o->active_in_hierarchy()) roots.push_back(o.get());
+  std::vector<GameObject*> roots = scene.active_canvases();
   std::stable_sort(roots.begin(), roots.end(), [](GameObject* a, GameObject* b) {
     return a->get_component<UiCanvas>()->order < b->get_component<UiCanvas>()->order;
   });
@@ -101,6 +99,29 @@ void collect_ui(const Scene& scene, std::vector<UiElement>& out) {
   for (GameObject* root : canvases(scene)) collect_from(root, out);
 }
 
+void collect_ui_buttons_named(const Scene& scene, std::string_view name, std::vector<UiElement>& out) {
+  out.clear();
+  std::vector<GameObject*> found;
+  scene.for_each_button([&](const Component& b) {
+    GameObject& o = b.game_object();
+    if (o.name() == name && !o.destroyed() && std::find(found.begin(), found.end(), &o) == found.end()) found.push_back(&o);
+  });
+  if (found.empty()) return;
+  // One button under exactly one canvas is where the walk would find it; anything else (two of
+  // that name, canvases inside canvases) takes the walk itself, for its order and repeats.
+  int canvases_above = 0;
+  for (const GameObject* p = found[0]; p; p = p->parent())
+    for (auto& c : p->components()) canvases_above += dynamic_cast<const UiCanvas*>(c.get()) != nullptr;
+  if (found.size() == 1 && canvases_above == 1) {
+    if (auto* r = found[0]->get_component<UiRect>()) out.push_back({found[0], r->canvas_rect()});
+    return;
+  }
+  std::vector<UiElement> all;
+  collect_ui(scene, all);
+  for (auto& el : all)
+    if (auto* b = el.object->get_component<UiButton>(); b && b->enabled() && el.object->name() == name) out.push_back(el);
+}
+
 GameObject* ui_hit(const Scene& scene, Vec2 canvas) {
   std::vector<UiElement> els;
   collect_ui(scene, els);
@@ -126,12 +147,10 @@ void draw_scene(const Scene& scene, const SpriteLibrary& sprites, DrawList& list
       const Renderable* r;
     };
     std::vector<Item> items;
-    for (auto& o : scene.objects()) {
-      if (o->destroyed() || !o->active_in_hierarchy()) continue;
-      for (auto& c : o->components())
-        if (auto* r = dynamic_cast<const Renderable*>(c.get()); r && r->enabled())
-          items.push_back({o->layer, r->sorting_order, r->creation_index(), r});
-    }
+    scene.for_each_renderable([&](const Component& c) {
+      const auto& r = static_cast<const Renderable&>(c);
+      items.push_back({c.game_object().layer, r.sorting_order, r.creation_index(), &r});
+    });
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
       if (a.layer != b.layer) return a.layer < b.layer;
       if (a.order != b.order) return a.order < b.order;

@@ -1,5 +1,6 @@
 #pragma once
 // Turning a scene into a draw list, and the UI's order and hit tests that follow the same order.
+#include <string_view>
 #include <vector>
 
 #include "core/object.h"
@@ -16,6 +17,9 @@ struct UiElement {
 
 // Active UI objects in drawing order (first drawn first): canvases by order, then depth first.
 void collect_ui(const Scene& scene, std::vector<UiElement>& out);
+// The same, only the elements with an enabled button of that name: through the scene's live buttons, so
+// looking for one button costs what the buttons are, not the whole UI.
+void collect_ui_buttons_named(const Scene& scene, std::string_view name, std::vector<UiElement>& out);
 // The topmost active touch target under a canvas point, or null.
 GameObject* ui_hit(const Scene& scene, Vec2 canvas);
 // Where a pointer event on a UI object goes: its nearest button, else itself.

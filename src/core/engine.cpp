@@ -1,5 +1,7 @@
 #include "core/engine.h"
 
+#include <chrono>
+
 #include "core/camera.h"
 #include "core/draw.h"
 #include "core/log.h"
@@ -152,6 +154,10 @@ void Engine::frame(int64_t real_ns) {
   audio_->advance(std::min(std::max<int64_t>(real_ns, 0), kMaxFrameNs), clock_.now());
   input_.begin_frame();
   step_load();
+  if (load_budget_ns_ > 0) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::nanoseconds(load_budget_ns_);
+    while (load_ && load_->next < load_->steps.size() && std::chrono::steady_clock::now() < until) step_load();
+  }
   if (scene_) {
     Scene& s = *scene_;
     s.run_starts();

@@ -100,6 +100,9 @@ class Engine {
   void frame(int64_t real_ns);
   // Draws the running scene into a draw list (also used for headless screenshots).
   const DrawList& build_draw_list();
+  // Real time a frame may give a background load (0: one step a frame, as on fixed frames). A
+  // window with no script takes several steps a frame, so the title never waits on the display.
+  void set_load_budget_ns(int64_t ns) { load_budget_ns_ = ns; }
   // Draws on top of the scene (the advert panel).
   using Painter = std::function<void(Scene&, DrawList&)>;
   void set_painter(Painter p) { painter_ = std::move(p); }
@@ -133,6 +136,7 @@ class Engine {
   bool in_frame_ = false;
   Painter painter_;
   DrawList draw_list_;
+  int64_t load_budget_ns_ = 0;
   uint64_t object_ids_ = 0;
   uint64_t creation_index_ = 0;
 };

@@ -4,7 +4,9 @@
 #include <typeinfo>
 
 #include "core/engine.h"
+#include "core/renderable.h"
 #include "core/scene.h"
+#include "core/ui.h"
 
 namespace core {
 
@@ -23,6 +25,7 @@ std::string_view Component::type_name() const {
 void Component::set_enabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  if (object_ && order_) object_->scene_->refresh_activity(*this);
   if (!object_ || object_->destroyed() || !object_->active_in_hierarchy()) return;
   if (on) {
     on_enable();
@@ -63,16 +66,19 @@ GameObject::~GameObject() { token_->destroyed = true; }
 
 Engine& GameObject::engine() const { return scene_->engine(); }
 
-bool GameObject::active_in_hierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
+void GameObject::refresh_hierarchy() {
+  bool now = active_ && (!parent_ || parent_->in_hierarchy_);
+  if (now == in_hierarchy_) return;  // nor does anything below change
+  in_hierarchy_ = now;
+  scene_->refresh_activity(*this);
+  for (GameObject* ch : children_) ch->refresh_hierarchy();
 }
 
 void GameObject::set_active(bool on) {
   if (active_ == on || destroyed()) return;
   bool was = active_in_hierarchy();
   active_ = on;
+  refresh_hierarchy();
   propagate_active(was);
 }
 
@@ -150,6 +156,7 @@ void GameObject::set_parent(GameObject* parent, bool keep_world_position) {
     local_scale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y};
   }
   moved();
+  refresh_hierarchy();
   propagate_active(was);
 }
 
@@ -183,9 +190,17 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->object_ = this;
   raw->creation_index_ = scene_->next_creation_index();
+  if (dynamic_cast<Renderable*>(raw)) raw->kinds_ |= kKindRenderable;
+  if (dynamic_cast<UiCanvas*>(raw)) raw->kinds_ |= kKindCanvas;
+  if (dynamic_cast<UiButton*>(raw)) raw->kinds_ |= kKindButton;
+  if (dynamic_cast<UiRect*>(raw)) raw->kinds_ |= kKindRect;
+  if (dynamic_cast<UiImage*>(raw)) raw->kinds_ |= kKindImage;
+  if (dynamic_cast<UiText*>(raw)) raw->kinds_ |= kKindText;
+  if (dynamic_cast<SpriteRenderer*>(raw)) raw->kinds_ |= kKindSprite;
   components_.push_back(std::move(c));
   if (destroyed()) return;
   scene_->register_component(*raw);
+  scene_->refresh_activity(*raw);
   raw->awoken_ = true;
   raw->awake();
   if (!destroyed() && raw->enabled_ && active_in_hierarchy()) raw->on_enable();
@@ -194,6 +209,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 void GameObject::mark_destroyed() {
   if (token_->destroyed) return;
   token_->destroyed = true;
+  scene_->object_doomed(*this);
   for (auto* ch : children_) ch->mark_destroyed();
 }
 

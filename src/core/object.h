@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -25,6 +26,21 @@ struct Pointer {
   Vec2 canvas;  // canvas units, origin top left, y down
   Vec2 screen;  // 1920x1080 screen units, y up
   Vec2 world;   // through the main camera
+};
+
+// Component kinds the engine's passes and lookups use, found once when a component is attached,
+// so that neither a pass nor get_component of these casts.
+inline constexpr uint8_t kKindRenderable = 1;
+inline constexpr uint8_t kKindCanvas = 2;
+inline constexpr uint8_t kKindButton = 4;
+inline constexpr uint8_t kKindRect = 8;
+inline constexpr uint8_t kKindImage = 16;
+inline constexpr uint8_t kKindText = 32;
+inline constexpr uint8_t kKindSprite = 64;
+// The kind bit of a class (0: found by a cast); given next to each class that has one.
+template <class T>
+struct ComponentKind {
+  static constexpr uint8_t bit = 0;
 };
 
 class Component {
@@ -48,8 +64,9 @@ class Component {
   virtual void on_enable() {}
   virtual void on_disable() {}
   virtual void start() {}
-  virtual void update() {}
-  virtual void fixed_update() {}
+  // The empty hooks mark themselves the first time they run, so the passes skip them from then on.
+  virtual void update() { quiet_ |= kQuietUpdate; }
+  virtual void fixed_update() { quiet_ |= kQuietFixedUpdate; }
   virtual void on_trigger_enter(Collider&) {}
   virtual void on_trigger_stay(Collider&) {}
   virtual void on_trigger_exit(Collider&) {}
@@ -89,6 +106,14 @@ class Component {
   bool enabled_ = true;
   bool started_ = false;
   bool awoken_ = false;
+  // What the scene's per-frame passes need to know, kept up to date so no pass tests or casts
+  // what is parked: the kinds found once at attach, the place in the scene's list (0: not
+  // listed) and whether it is in the scene's live set (0 out, 1 in, 2 leaving at the next pass).
+  static constexpr uint8_t kQuietUpdate = 1, kQuietFixedUpdate = 2;
+  uint8_t kinds_ = 0;
+  uint8_t quiet_ = 0;
+  uint8_t live_ = 0;
+  uint64_t order_ = 0;
   uint64_t creation_index_ = 0;
 };
 
@@ -107,7 +132,7 @@ class GameObject {
   uint64_t id() const { return id_; }
 
   bool active_self() const { return active_; }
-  bool active_in_hierarchy() const;
+  bool active_in_hierarchy() const { return in_hierarchy_; }
   void set_active(bool on);
 
   // Transform. Rotation is degrees about z, counter-clockwise.
@@ -147,8 +172,13 @@ class GameObject {
   }
   template <class T>
   T* get_component() const {
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if constexpr (ComponentKind<std::remove_const_t<T>>::bit != 0) {
+      for (auto& c : components_)
+        if (c->kinds_ & ComponentKind<std::remove_const_t<T>>::bit) return static_cast<T*>(c.get());
+    } else {
+      for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
     return nullptr;
   }
   template <class T>
@@ -192,12 +222,15 @@ class GameObject {
   void attach(std::unique_ptr<Component> c);
   void moved();
   void propagate_active(bool was_active);
+  void refresh_hierarchy();  // the cached flag and the scene's lists for this subtree
   void mark_destroyed();
 
   Scene* scene_;
   std::string name_;
   uint64_t id_;
+  uint64_t order_ = 0;  // place in the scene's object list
   bool active_ = true;
+  bool in_hierarchy_ = true;
   bool kept_ = false;
   Vec2 local_position_{};
   float local_rotation_ = 0;

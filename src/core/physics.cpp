@@ -213,6 +213,7 @@ void PhysicsWorld::Impl::build(Collider::Impl& c, Rigidbody::Impl* rb) {
   def.restitution = col.bounciness;
   def.density = 0;  // mass is set explicitly
   def.isSensor = col.is_trigger;
+  def.filter.groupIndex = int16_t(-col.group);  // Box2D: a shared negative group never collides
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
   c.fixtures.clear();
   switch (c.kind) {
@@ -257,6 +258,7 @@ void PhysicsWorld::Impl::build(Collider::Impl& c, Rigidbody::Impl* rb) {
   c.offset = col.offset;
   c.friction = col.friction;
   c.bounciness = col.bounciness;
+  c.group = col.group;
   c.scale = s;
   c.place_key = bo == &co ? 0 : pose_key(co, bo);
   c.force_rebuild = false;
@@ -302,7 +304,7 @@ void PhysicsWorld::Impl::sync_collider(Collider::Impl& c) {
   }
   bool rebuild = !c.built || c.force_rebuild || rb != c.rigidbody || col.is_trigger != c.trigger ||
                  !(col.offset == c.offset) || col.friction != c.friction || col.bounciness != c.bounciness ||
-                 !(co.lossy_scale() == c.scale);
+                 col.group != c.group || !(co.lossy_scale() == c.scale);
   if (!rebuild) {
     switch (c.kind) {
       case ShapeKind::Box: rebuild = !(static_cast<BoxCollider&>(col).size == c.size); break;
@@ -365,6 +367,7 @@ void PhysicsWorld::Impl::find_undynamic_pairs(std::vector<TriggerPair>& out) {
     for (size_t j = i + 1; j < sweep.size() && sweep[j].box.lowerBound.x <= a.box.upperBound.x; ++j) {
       const SweepEntry& b = sweep[j];
       if ((!a.collider->trigger && !b.collider->trigger) || a.collider == b.collider) continue;
+      if (a.collider->group != 0 && a.collider->group == b.collider->group) continue;
       if (a.fixture->GetBody() == b.fixture->GetBody() || !b2TestOverlap(a.box, b.box)) continue;
       if (b2TestOverlap(a.fixture->GetShape(), 0, b.fixture->GetShape(), 0, a.fixture->GetBody()->GetTransform(),
                         b.fixture->GetBody()->GetTransform()))

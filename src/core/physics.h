@@ -69,6 +69,9 @@ class Collider : public Component {
   Vec2 offset{};          // local, before the object's scale
   float friction = 0.4f;
   float bounciness = 0.0f;
+  // Colliders sharing a group above 0 never pair with each other (a volley of shots), so the
+  // physics spends nothing on contacts the game would ignore.
+  int16_t group = 0;
 
   Rigidbody* attached_rigidbody() const;
   bool overlaps_point(Vec2 world) const;

@@ -40,6 +40,7 @@ struct Collider::Impl {
   bool trigger = false;
   Vec2 offset{};
   float friction = 0, bounciness = 0;
+  int16_t group = 0;
   Vec2 size{};
   float radius = 0;
   std::vector<Vec2> points;

@@ -15,6 +15,36 @@ SpriteId SpriteLibrary::add(Sprite sprite) {
   return id;
 }
 
+void SpriteLibrary::take_all(SpriteLibrary& from) {
+  for (auto& sp : from.sprites_) add(std::move(*sp));
+  from.sprites_.clear();
+  from.by_name_.clear();
+}
+
+void SpriteLibrary::drop_pixels(SpriteId id) {
+  if (!remaker_ || id < 0 || size_t(id) >= sprites_.size()) return;
+  std::vector<Color>().swap(sprites_[size_t(id)]->image.pixels);
+}
+
+bool SpriteLibrary::dropped(SpriteId id) const {
+  const Image& img = get(id).image;
+  return img.pixels.empty() && !img.empty();
+}
+
+const Image& SpriteLibrary::pixels(SpriteId id) const {
+  Sprite& sp = *sprites_.at(size_t(id));
+  if (dropped(id) && remaker_) {
+    for (auto& [name, img] : remaker_(sp.name)) {
+      auto it = by_name_.find(name);
+      if (it == by_name_.end()) continue;
+      Image& into = sprites_[size_t(it->second)]->image;
+      // Only into a dropped picture of the same size: a replaced sprite keeps its new pixels.
+      if (into.pixels.empty() && into.width == img.width && into.height == img.height) into.pixels = std::move(img.pixels);
+    }
+  }
+  return sp.image;
+}
+
 SpriteId SpriteLibrary::find(std::string_view name) const {
   // Heterogeneous lookup on unordered_map needs a transparent hash; names are short, so copy.
   auto it = by_name_.find(std::string(name));

@@ -2,6 +2,7 @@
 // What the game draws, independent of any backend: named sprites made at start-up and a draw
 // list of quads, triangles, lines and text in canvas units (1280x720, origin top left, y down).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,18 @@ class SpriteLibrary {
  public:
   SpriteId add(Sprite sprite);  // replaces a sprite of the same name, keeping its id
   SpriteId find(std::string_view name) const;  // kNoSprite when absent
+  // Adds every sprite of `from` in its order, as if each had been added here; `from` ends empty.
+  void take_all(SpriteLibrary& from);
+
+  // A picture may be dropped to save memory, its size kept, where a maker can draw it again:
+  // given a sprite's name, the maker returns that picture and any made with it, by name.
+  using Remaker = std::function<std::vector<std::pair<std::string, Image>>(const std::string& name)>;
+  void set_remaker(Remaker r) { remaker_ = std::move(r); }
+  bool can_drop() const { return bool(remaker_); }
+  void drop_pixels(SpriteId id);
+  bool dropped(SpriteId id) const;
+  // The picture, drawn again first if it was dropped (backends read pixels only through this).
+  const Image& pixels(SpriteId id) const;
   const Sprite& get(SpriteId id) const { return *sprites_.at(size_t(id)); }
   size_t size() const { return sprites_.size(); }
   uint64_t revision() const { return revision_; }  // bumps on every add, so backends re-upload
@@ -44,6 +57,7 @@ class SpriteLibrary {
   std::vector<std::unique_ptr<Sprite>> sprites_;
   std::unordered_map<std::string, SpriteId> by_name_;
   uint64_t revision_ = 0;
+  Remaker remaker_;
 };
 
 enum class Align : uint8_t { Start, Center, End };

@@ -18,6 +18,10 @@ class Renderable : public Component {
   virtual Rect world_bounds() const = 0;
   virtual void draw(DrawContext& ctx) const = 0;
 };
+template <>
+struct ComponentKind<Renderable> {
+  static constexpr uint8_t bit = kKindRenderable;
+};
 
 class SpriteRenderer : public Renderable {
  public:
@@ -36,6 +40,10 @@ class SpriteRenderer : public Renderable {
 
  private:
   mutable Vec2 last_size_{1, 1};
+};
+template <>
+struct ComponentKind<SpriteRenderer> {
+  static constexpr uint8_t bit = kKindSprite;
 };
 
 class LineRenderer : public Renderable {

@@ -8,6 +8,7 @@
 #include "core/physics.h"
 #include "core/physics_impl.h"
 #include "core/renderable.h"
+#include "core/ui.h"
 
 namespace core {
 
@@ -16,8 +17,14 @@ Scene::Scene(Engine& engine, int build_index, std::string name)
 
 Scene::~Scene() {
   for (auto& o : objects_) o->token_->destroyed = true;
-  components_.clear();
+  live_.clear();
   pending_start_.clear();
+  renderables_.clear();
+  buttons_.clear();
+  leaving_.clear();
+  active_objects_.clear();
+  doomed_.clear();
+  canvases_.clear();
   // Children before parents would not matter: objects hold no ownership of each other.
   objects_.clear();
   physics_.reset();
@@ -28,7 +35,9 @@ uint64_t Scene::next_creation_index() { return engine_.next_creation_index(); }
 GameObject& Scene::create(std::string name, GameObject* parent) {
   auto obj = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), engine_.next_object_id()));
   GameObject& ref = *obj;
+  ref.order_ = ++object_order_;
   objects_.push_back(std::move(obj));
+  active_objects_.insert(&ref);
   if (parent) ref.set_parent(parent, false);
   return ref;
 }
@@ -50,8 +59,8 @@ GameObject& Scene::spawn(std::string_view template_name, Vec2 position, float ro
 }
 
 GameObject* Scene::find(std::string_view name) const {
-  for (auto& o : objects_)
-    if (!o->destroyed() && o->name() == name && o->active_in_hierarchy()) return o.get();
+  for (GameObject* o : active_objects_)
+    if (!o->destroyed() && o->name() == name) return o;
   return nullptr;
 }
 
@@ -63,8 +72,8 @@ GameObject* Scene::find_any(std::string_view name) const {
 
 std::vector<GameObject*> Scene::find_with_tag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  for (auto& o : objects_)
-    if (!o->destroyed() && o->tag == tag && o->active_in_hierarchy()) out.push_back(o.get());
+  for (GameObject* o : active_objects_)
+    if (!o->destroyed() && o->tag == tag) out.push_back(o);
   return out;
 }
 
@@ -72,9 +81,59 @@ size_t Scene::live_object_count() const {
   return size_t(std::count_if(objects_.begin(), objects_.end(), [](auto& o) { return !o->destroyed(); }));
 }
 
+std::vector<GameObject*> Scene::active_canvases() const {
+  std::vector<GameObject*> out;
+  for (GameObject* o : canvases_)
+    if (!o->destroyed() && o->in_hierarchy_) out.push_back(o);
+  std::sort(out.begin(), out.end(), InOrder{});
+  return out;
+}
+
 void Scene::register_component(Component& c) {
-  components_.push_back(&c);
-  pending_start_.push_back(&c);
+  c.order_ = ++component_order_;
+  if ((c.kinds_ & kKindCanvas) && std::find(canvases_.begin(), canvases_.end(), c.object_) == canvases_.end())
+    canvases_.push_back(c.object_);
+}
+
+void Scene::refresh_activity(Component& c) {
+  if (!c.order_) return;
+  if (c.enabled_ && c.object_->in_hierarchy_ && !c.object_->destroyed()) {
+    if (c.live_ == 0) {
+      live_.insert(&c);
+      if (c.kinds_ & kKindRenderable) renderables_.insert(&c);
+      if (c.kinds_ & kKindButton) buttons_.insert(&c);
+    }
+    c.live_ = 1;
+    if (!c.started_) pending_start_.insert(&c);
+  } else if (c.live_ == 1) {
+    c.live_ = 2;
+    leaving_.push_back(&c);
+  }
+}
+
+void Scene::refresh_activity(GameObject& o) {
+  if (o.in_hierarchy_ && !o.destroyed())
+    active_objects_.insert(&o);
+  else
+    active_objects_.erase(&o);
+  for (auto& c : o.components_) refresh_activity(*c);
+}
+
+void Scene::object_doomed(GameObject& o) {
+  doomed_.insert(&o);
+  for (auto& c : o.components_) refresh_activity(*c);
+}
+
+void Scene::compact() {
+  for (Component* c : leaving_) {
+    if (c->live_ != 2) continue;
+    live_.erase(c);
+    renderables_.erase(c);
+    buttons_.erase(c);
+    pending_start_.erase(c);
+    c->live_ = 0;
+  }
+  leaving_.clear();
 }
 
 void Scene::object_destroyed(GameObject&) { any_destroyed_ = true; }
@@ -84,37 +143,36 @@ void Scene::destroy_later(GameObject& o, double seconds) {
 }
 
 void Scene::run_starts() {
+  compact();
   if (pending_start_.empty()) return;
-  scratch_.swap(pending_start_);
-  pending_start_.clear();
-  std::vector<Component*> waiting;
-  for (Component* c : scratch_) {
-    if (c->object_->destroyed()) continue;
-    if (!c->is_active_and_enabled()) {
-      waiting.push_back(c);
-      continue;
+  // Components created during this phase start next frame; those woken by a start() further on
+  // in creation order start in this one, as they would walking the list.
+  const uint64_t mark = component_order_;
+  for (auto it = pending_start_.begin(); it != pending_start_.end();) {
+    Component* c = *it;
+    if (c->order_ > mark) break;
+    if (c->live_ == 1 && !c->started_ && c->is_active_and_enabled()) {
+      c->started_ = true;
+      c->start();
     }
-    c->started_ = true;
-    c->start();
+    it = pending_start_.erase(it);
   }
-  // Components created during this phase start next frame, after the ones still waiting.
-  waiting.insert(waiting.end(), pending_start_.begin(), pending_start_.end());
-  pending_start_.swap(waiting);
-  scratch_.clear();
 }
 
 void Scene::run_fixed_updates() {
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->is_active_and_enabled()) c->fixed_update();
+  compact();
+  const uint64_t mark = component_order_;
+  for (Component* c : live_) {
+    if (c->order_ > mark) break;
+    if (c->started_ && !(c->quiet_ & Component::kQuietFixedUpdate) && c->is_active_and_enabled()) c->fixed_update();
   }
 }
 
 void Scene::run_updates() {
+  compact();
   scratch_.clear();
-  for (Component* c : components_)
-    if (c->started_ && c->is_active_and_enabled()) scratch_.push_back(c);
+  for (Component* c : live_)
+    if (c->live_ == 1 && c->started_ && !(c->quiet_ & Component::kQuietUpdate)) scratch_.push_back(c);
   for (Component* c : scratch_)
     if (c->is_active_and_enabled()) c->update();
   scratch_.clear();
@@ -134,25 +192,30 @@ void Scene::run_destruction() {
     }
   }
   if (!any_destroyed_) return;
+  any_destroyed_ = false;
   // Partners of colliders about to go get their exits while both sides still exist.
   physics_->impl().flush_exits();
-  any_destroyed_ = false;
-  // Cleanup hooks first, while every doomed object still exists.
-  for (auto& o : objects_)
-    if (o->destroyed())
-      for (auto& c : o->components_) c->on_destroy();
-  auto doomed = [](Component* c) { return c->object_->destroyed(); };
-  components_.erase(std::remove_if(components_.begin(), components_.end(), doomed), components_.end());
-  pending_start_.erase(std::remove_if(pending_start_.begin(), pending_start_.end(), doomed), pending_start_.end());
-  for (auto& o : objects_) {
-    if (!o->destroyed()) continue;
+  if (doomed_.empty()) return;
+  // Cleanup hooks first, while every doomed object still exists; in object order, those doomed
+  // by a hook further on included.
+  for (GameObject* o : doomed_)
+    for (auto& c : o->components_) c->on_destroy();
+  compact();
+  auto doomed = std::move(doomed_);
+  doomed_.clear();
+  for (GameObject* o : doomed) {
+    active_objects_.erase(o);
     if (o->parent_ && !o->parent_->destroyed()) {
       auto& sib = o->parent_->children_;
-      sib.erase(std::remove(sib.begin(), sib.end(), o.get()), sib.end());
+      sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
     }
   }
+  if (!canvases_.empty()) std::erase_if(canvases_, [](GameObject* o) { return o->destroyed(); });
+  // Objects are kept in order: the first doomed one is found by its place.
+  auto first = std::lower_bound(objects_.begin(), objects_.end(), *doomed.begin(),
+                                [](const std::unique_ptr<GameObject>& a, const GameObject* b) { return before(a.get(), b); });
   std::vector<std::unique_ptr<GameObject>> dead;
-  auto keep = std::stable_partition(objects_.begin(), objects_.end(), [](auto& o) { return !o->destroyed(); });
+  auto keep = std::stable_partition(first, objects_.end(), [](auto& o) { return !o->destroyed(); });
   std::move(keep, objects_.end(), std::back_inserter(dead));
   objects_.erase(keep, objects_.end());
   dead.clear();  // components' destructors release their bodies here
@@ -161,15 +224,21 @@ void Scene::run_destruction() {
 void Scene::run_visibility() {
   Camera* cam = main_camera_;
   if (!cam || cam->game_object().destroyed()) return;
+  compact();
+  std::vector<GameObject*>& seen_objects = scratch_objects_;
+  seen_objects.clear();
+  for (Component* c : renderables_)
+    if (c->live_ == 1) seen_objects.push_back(c->object_);
+  std::sort(seen_objects.begin(), seen_objects.end(), InOrder{});
+  seen_objects.erase(std::unique(seen_objects.begin(), seen_objects.end()), seen_objects.end());
   visible_now_.clear();
-  for (auto& o : objects_) {
+  for (GameObject* o : seen_objects) {
     if (o->destroyed() || !o->active_in_hierarchy()) continue;
     bool seen = false, has = false;
     for (auto& c : o->components_) {
-      auto* r = dynamic_cast<Renderable*>(c.get());
-      if (!r || !r->enabled()) continue;
+      if (!(c->kinds_ & kKindRenderable) || !c->enabled()) continue;
       has = true;
-      if (cam->visible(r->world_bounds())) {
+      if (cam->visible(static_cast<const Renderable*>(c.get())->world_bounds())) {
         seen = true;
         break;
       }
@@ -188,18 +257,34 @@ void Scene::run_visibility() {
 void Scene::adopt(std::unique_ptr<GameObject> object) {
   GameObject* o = object.get();
   o->scene_ = this;
-  for (auto& c : o->components_) components_.push_back(c.get());
+  o->order_ = ++object_order_;
   objects_.push_back(std::move(object));
+  if (o->in_hierarchy_ && !o->destroyed()) active_objects_.insert(o);
+  for (auto& c : o->components_) {
+    c->order_ = 0;
+    c->live_ = 0;
+    register_component(*c);
+    refresh_activity(*c);
+  }
 }
 
 std::unique_ptr<GameObject> Scene::release(GameObject& object) {
   auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& o) { return o.get() == &object; });
   if (it == objects_.end()) return nullptr;
+  compact();
+  for (auto& c : object.components_) {
+    live_.erase(c.get());
+    renderables_.erase(c.get());
+    buttons_.erase(c.get());
+    pending_start_.erase(c.get());
+    std::erase(leaving_, c.get());
+    c->live_ = 0;
+  }
+  active_objects_.erase(&object);
+  doomed_.erase(&object);
+  std::erase(canvases_, &object);
   auto owned = std::move(*it);
   objects_.erase(it);
-  auto mine = [&](Component* c) { return c->object_ == &object; };
-  components_.erase(std::remove_if(components_.begin(), components_.end(), mine), components_.end());
-  pending_start_.erase(std::remove_if(pending_start_.begin(), pending_start_.end(), mine), pending_start_.end());
   return owned;
 }
 

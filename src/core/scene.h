@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -58,8 +59,28 @@ class Scene {
   void run_destruction();
   void run_visibility();
 
+  // Live renderables (enabled, on active objects), in no particular order.
+  template <class F>
+  void for_each_renderable(F&& f) const {
+    for (Component* c : renderables_)
+      if (c->live_ == 1) f(*c);
+  }
+  // Live UI buttons (enabled, on active objects), in no particular order.
+  template <class F>
+  void for_each_button(F&& f) const {
+    for (Component* c : buttons_)
+      if (c->live_ == 1) f(*c);
+  }
+  // Active objects holding a UI canvas, in object order.
+  std::vector<GameObject*> active_canvases() const;
+
   // Internal bookkeeping used by objects and the engine.
   void register_component(Component& c);
+  // After a change of enabled, activity or destruction: the component joins or leaves the sets
+  // the per-frame passes walk, so that they cost what is live, not what exists.
+  void refresh_activity(Component& c);
+  void refresh_activity(GameObject& o);
+  void object_doomed(GameObject& o);
   void object_destroyed(GameObject& o);
   void adopt(std::unique_ptr<GameObject> object);  // an object kept across a scene load
   std::unique_ptr<GameObject> release(GameObject& object);
@@ -72,9 +93,25 @@ class Scene {
   int build_index_;
   std::string name_;
   bool running_ = false;
-  std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> components_;   // creation order
-  std::vector<Component*> pending_start_;
+  // Leaving entries go at the start of the next pass, never while one walks a set.
+  void compact();
+  static bool before(const Component* a, const Component* b) { return a->order_ < b->order_; }
+  static bool before(const GameObject* a, const GameObject* b) { return a->order_ < b->order_; }
+  struct InOrder {
+    bool operator()(const Component* a, const Component* b) const { return before(a, b); }
+    bool operator()(const GameObject* a, const GameObject* b) const { return before(a, b); }
+  };
+
+  std::vector<std::unique_ptr<GameObject>> objects_;  // in `order_`
+  std::set<Component*, InOrder> live_;           // enabled, on active objects, not destroyed
+  std::set<Component*, InOrder> pending_start_;  // live and not started yet
+  std::set<Component*, InOrder> renderables_;    // the live renderables
+  std::set<Component*, InOrder> buttons_;        // the live UI buttons
+  std::vector<Component*> leaving_;
+  std::set<GameObject*, InOrder> active_objects_;
+  std::set<GameObject*, InOrder> doomed_;  // destroyed, freed at the end of the frame
+  std::vector<GameObject*> canvases_;      // objects holding a UI canvas
+  uint64_t component_order_ = 0, object_order_ = 0;
   bool any_destroyed_ = false;
   std::unique_ptr<PhysicsWorld> physics_;
   Camera* main_camera_ = nullptr;
@@ -86,6 +123,7 @@ class Scene {
   };
   std::vector<TimedDestroy> timed_destroys_;
   std::vector<Component*> scratch_;
+  std::vector<GameObject*> scratch_objects_;
 };
 
 }  // namespace core

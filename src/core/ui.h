@@ -16,6 +16,10 @@ class UiCanvas : public Component {
   std::string_view type_name() const override { return "UiCanvas"; }
   int order;
 };
+template <>
+struct ComponentKind<UiCanvas> {
+  static constexpr uint8_t bit = kKindCanvas;
+};
 
 class UiRect : public Component {
  public:
@@ -49,6 +53,10 @@ class UiRect : public Component {
   };
   Frame frame() const;
 };
+template <>
+struct ComponentKind<UiRect> {
+  static constexpr uint8_t bit = kKindRect;
+};
 
 // An image: a sprite (or a plain colour), tint, opacity, horizontal fill and touch target.
 class UiImage : public Component {
@@ -63,6 +71,10 @@ class UiImage : public Component {
   bool preserve_aspect = false;
   float slice_scale = 1.0f;  // canvas units per border pixel for sliced sprites
   float rotation = 0;        // degrees, counter-clockwise, drawn about the centre
+};
+template <>
+struct ComponentKind<UiImage> {
+  static constexpr uint8_t bit = kKindImage;
 };
 
 class UiText : public Component {
@@ -79,6 +91,10 @@ class UiText : public Component {
   bool wrap = false;
   bool bold = true;
   bool raycast_target = false;
+};
+template <>
+struct ComponentKind<UiText> {
+  static constexpr uint8_t bit = kKindText;
 };
 
 // A button on an object with a UiImage. The click fires on release over the button.
@@ -102,6 +118,10 @@ class UiButton : public Component {
  private:
   bool pressed_ = false;
   bool over_ = false;
+};
+template <>
+struct ComponentKind<UiButton> {
+  static constexpr uint8_t bit = kKindButton;
 };
 
 // A horizontal bar from 0 to 1 whose fill child follows the value.

@@ -1,7 +1,10 @@
 #include "scenes/assets_cache.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <type_traits>
 
+#include "assets/sizes_only.h"
 #include "assets/sprites.h"
 #include "assets/synth.h"
 
@@ -13,8 +16,231 @@ SharedAssets& shared_assets() {
 }
 
 namespace {
-bool listed(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+
+// Rough peaks of a step's buffers and results, to bound what the workers hold at once.
+constexpr int kBudgetMb = 24;
+int weight_mb(const std::string& key) {
+  if (key.starts_with("clips/music")) return 14;
+  if (key.starts_with("clips/")) return 8;
+  return 6;
+}
+
 }  // namespace
+
+struct AssetGenerator::Job {
+  std::string key;
+  void (*sprites_of)(core::SpriteLibrary&) = nullptr;
+  void (*clips_of)(core::ClipLibrary&) = nullptr;
+  int weight = 0;
+  int state = 0;  // 0 waiting, 1 being made, 2 made, 3 taken
+  core::SpriteLibrary sprites;
+  core::ClipLibrary clips;
+};
+
+AssetGenerator::AssetGenerator(unsigned threads, bool sizes_only) : sizes_only_(sizes_only) {
+  std::vector<Job*> pictures, sounds;
+  auto add = [&](std::string key, auto* build, std::vector<Job*>& to) {
+    jobs_.push_back(std::make_unique<Job>());
+    Job& j = *jobs_.back();
+    if constexpr (std::is_same_v<decltype(build), void (*)(core::SpriteLibrary&)>)
+      j.sprites_of = build;
+    else
+      j.clips_of = build;
+    j.weight = weight_mb(key);
+    j.key = std::move(key);
+    to.push_back(&j);
+  };
+  for (const auto& st : assets::sprite_steps()) add(std::string("sprites/") + st.name, st.build, pictures);
+  for (const auto& st : assets::clip_steps()) add(std::string("clips/") + st.name, st.build, sounds);
+  // The loading screen's pictures first, then a sound after every two pictures, so the long
+  // music steps are not all left to the end.
+  size_t p = 0, k = 0;
+  for (; p < pictures.size() && p < 3; ++p) order_.push_back(pictures[p]);
+  while (p < pictures.size() || k < sounds.size()) {
+    for (int i = 0; i < 2 && p < pictures.size(); ++i) order_.push_back(pictures[p++]);
+    if (k < sounds.size()) order_.push_back(sounds[k++]);
+  }
+  for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
+}
+
+AssetGenerator::~AssetGenerator() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
+  }
+  changed_.notify_all();
+  for (auto& w : workers_) w.join();
+}
+
+std::vector<std::string> AssetGenerator::keys() {
+  std::vector<std::string> out;
+  for (const auto& st : assets::sprite_steps()) out.push_back(std::string("sprites/") + st.name);
+  for (const auto& st : assets::clip_steps()) out.push_back(std::string("clips/") + st.name);
+  return out;
+}
+
+bool AssetGenerator::make(const std::string& key, core::SpriteLibrary& sprites, core::ClipLibrary& clips) {
+  for (const auto& st : assets::sprite_steps())
+    if (key == std::string("sprites/") + st.name) return st.build(sprites), true;
+  for (const auto& st : assets::clip_steps())
+    if (key == std::string("clips/") + st.name) return st.build(clips), true;
+  return false;
+}
+
+void AssetGenerator::run(Job& job, bool sizes_only) {
+  assets::SizesOnly guard(sizes_only);
+  if (job.sprites_of) job.sprites_of(job.sprites);
+  if (job.clips_of) job.clips_of(job.clips);
+}
+
+void AssetGenerator::work() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    if (stop_) return;
+    Job* pick = nullptr;
+    bool any_waiting = false;
+    for (Job* j : order_) {
+      if (j->state != 0) continue;
+      any_waiting = true;
+      if (in_flight_mb_ == 0 || in_flight_mb_ + j->weight <= kBudgetMb) {
+        pick = j;
+        break;
+      }
+    }
+    if (!any_waiting) return;
+    if (!pick) {
+      changed_.wait(lock);
+      continue;
+    }
+    pick->state = 1;
+    in_flight_mb_ += pick->weight;
+    lock.unlock();
+    run(*pick, sizes_only_);
+    lock.lock();
+    pick->state = 2;
+    changed_.notify_all();
+  }
+}
+
+bool AssetGenerator::take(const std::string& key, core::SpriteLibrary& sprites, core::ClipLibrary& clips) {
+  auto it = std::find_if(jobs_.begin(), jobs_.end(), [&](auto& j) { return j->key == key; });
+  if (it == jobs_.end()) return false;
+  Job& job = **it;
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (job.state == 0) {
+    // Nobody has begun it: made here, whatever the budget, so a build step never waits idle.
+    job.state = 1;
+    in_flight_mb_ += job.weight;
+    lock.unlock();
+    run(job, sizes_only_);
+    lock.lock();
+    job.state = 2;
+  }
+  changed_.wait(lock, [&] { return job.state >= 2; });
+  if (job.state == 3) return false;
+  job.state = 3;
+  lock.unlock();
+  sprites.take_all(job.sprites);
+  clips.take_all(job.clips);
+  lock.lock();
+  in_flight_mb_ -= job.weight;
+  changed_.notify_all();
+  return true;
+}
+
+namespace {
+
+bool& on_demand() {
+  static bool on = false;
+  return on;
+}
+
+std::unique_ptr<AssetGenerator>& process_generator() {
+  // The step tables are made first, so they outlive the generator whose workers read them.
+  assets::sprite_steps();
+  assets::clip_steps();
+  static std::unique_ptr<AssetGenerator> g;
+  return g;
+}
+
+AssetGenerator& generator() {
+  auto& g = process_generator();
+  if (!g) g = std::make_unique<AssetGenerator>(0, on_demand());
+  return *g;
+}
+
+// Which step made each picture and sound, to make them again.
+std::unordered_map<std::string, std::string>& made_by() {
+  static std::unordered_map<std::string, std::string> m;
+  return m;
+}
+
+// Takes a step's results into the shared libraries once per process.
+void take_shared(const std::string& key) {
+  auto& a = shared_assets();
+  if (!a.done.insert(key).second) return;
+  size_t sprites_before = a.sprites.size(), clips_before = a.clips.size();
+  generator().take(key, a.sprites, a.clips);
+  if (!on_demand()) return;
+  for (size_t i = sprites_before; i < a.sprites.size(); ++i) {
+    made_by()[a.sprites.get(core::SpriteId(i)).name] = key;
+    a.sprites.drop_pixels(core::SpriteId(i));
+  }
+  for (size_t i = clips_before; i < a.clips.size(); ++i) {
+    made_by()[a.clips.get(core::ClipId(i)).name] = key;
+    a.clips.drop_samples(core::ClipId(i));
+  }
+}
+
+// Makes the step that made `name` again and hands out what `pick` takes from it, by name.
+template <class T, class Pick>
+std::vector<std::pair<std::string, T>> remake(const std::string& name, Pick pick) {
+  std::vector<std::pair<std::string, T>> out;
+  auto it = made_by().find(name);
+  if (it == made_by().end()) return out;
+  core::SpriteLibrary sprites;
+  core::ClipLibrary clips;
+  AssetGenerator::make(it->second, sprites, clips);
+  pick(sprites, clips, out);
+  return out;
+}
+
+bool listed(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+
+}  // namespace
+
+void make_asset_data_on_demand(bool on) {
+  on_demand() = on;
+  auto& a = shared_assets();
+  if (!on) {
+    a.sprites.set_remaker({});
+    a.clips.set_remaker({});
+    return;
+  }
+  a.sprites.set_remaker([](const std::string& name) {
+    return remake<core::Image>(name, [](core::SpriteLibrary& sprites, core::ClipLibrary&, auto& out) {
+      for (size_t i = 0; i < sprites.size(); ++i) {
+        const core::Sprite& sp = sprites.get(core::SpriteId(i));
+        out.emplace_back(sp.name, sp.image);
+      }
+    });
+  });
+  a.clips.set_remaker([](const std::string& name) {
+    return remake<std::vector<int16_t>>(name, [](core::SpriteLibrary&, core::ClipLibrary& clips, auto& out) {
+      for (size_t i = 0; i < clips.size(); ++i) {
+        const core::Clip& c = clips.get(core::ClipId(i));
+        out.emplace_back(c.name, c.samples);
+      }
+    });
+  });
+}
+
+void start_asset_generation(unsigned threads) {
+  auto& g = process_generator();
+  if (g) return;
+  if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 6u);
+  g = std::make_unique<AssetGenerator>(threads, on_demand());
+}
 
 std::vector<core::SceneBuildStep> sprite_build_steps(const std::vector<std::string>& only,
                                                      const std::vector<std::string>& skip) {
@@ -23,11 +249,7 @@ std::vector<core::SceneBuildStep> sprite_build_steps(const std::vector<std::stri
     std::string name = st.name;
     if (!only.empty() && !listed(only, name)) continue;
     if (listed(skip, name)) continue;
-    auto build = st.build;
-    out.push_back({"sprites: " + name, [name, build](core::Scene&) {
-                     auto& a = shared_assets();
-                     if (a.done.insert("sprites/" + name).second) build(a.sprites);
-                   }});
+    out.push_back({"sprites: " + name, [name](core::Scene&) { take_shared("sprites/" + name); }});
   }
   return out;
 }
@@ -36,11 +258,7 @@ std::vector<core::SceneBuildStep> clip_build_steps() {
   std::vector<core::SceneBuildStep> out;
   for (const auto& st : assets::clip_steps()) {
     std::string name = st.name;
-    auto build = st.build;
-    out.push_back({"sounds: " + name, [name, build](core::Scene&) {
-                     auto& a = shared_assets();
-                     if (a.done.insert("clips/" + name).second) build(a.clips);
-                   }});
+    out.push_back({"sounds: " + name, [name](core::Scene&) { take_shared("clips/" + name); }});
   }
   return out;
 }

@@ -1,7 +1,11 @@
 #pragma once
 // Pictures and sounds are made once per process and shared by every scene built afterwards.
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/audio.h"
@@ -16,6 +20,49 @@ struct SharedAssets {
   std::set<std::string> done;  // names of the generation steps already run
 };
 SharedAssets& shared_assets();
+
+// Runs the generation steps ahead on worker threads, each step into libraries of its own, so
+// the build steps only have to take the results in their fixed order: the ids, pictures and
+// sounds are the same whatever the number of threads, and so is the frame the title comes on.
+// With no threads every step is made when it is taken. With sizes_only the pictures and sounds
+// come with their sizes and lengths alone, for a library that makes them again on demand.
+class AssetGenerator {
+ public:
+  explicit AssetGenerator(unsigned threads, bool sizes_only = false);
+  ~AssetGenerator();  // lets the steps under way finish
+  AssetGenerator(const AssetGenerator&) = delete;
+  AssetGenerator& operator=(const AssetGenerator&) = delete;
+
+  // Every step's key ("sprites/<name>", "clips/<name>") in the build order.
+  static std::vector<std::string> keys();
+  // Makes one step into these libraries, here and now.
+  static bool make(const std::string& key, core::SpriteLibrary& sprites, core::ClipLibrary& clips);
+  // Adds the step's pictures and sounds to these libraries in the step's own order, made here
+  // and now if no worker has begun it; false for an unknown or already taken key.
+  bool take(const std::string& key, core::SpriteLibrary& sprites, core::ClipLibrary& clips);
+
+ private:
+  struct Job;
+  void work();
+  static void run(Job& job, bool sizes_only);
+
+  std::vector<std::unique_ptr<Job>> jobs_;  // build order
+  std::vector<Job*> order_;                 // the workers' order: sounds spread among pictures
+  std::vector<std::thread> workers_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool stop_ = false;
+  const bool sizes_only_;
+  int in_flight_mb_ = 0;  // what the steps begun and not yet taken may hold, roughly
+};
+
+// Headless runs keep only the sizes of pictures and the lengths of sounds once made, and make
+// them again when a screenshot or a sounding backend asks for them. Set before the first build.
+void make_asset_data_on_demand(bool on);
+
+// Starts the process's generator (once; later calls do nothing). 0 threads: as many as suit the
+// machine, bounded so the step results and buffers in flight stay small.
+void start_asset_generation(unsigned threads = 0);
 
 // Generation steps as scene build steps; a step already run in this process does nothing.
 std::vector<core::SceneBuildStep> sprite_build_steps(const std::vector<std::string>& only = {},

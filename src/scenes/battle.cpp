@@ -73,6 +73,7 @@ constexpr int kWeapons = assets::kEquipCount;
 // The shot: two impulses of 450 on 0.75 kg give 1200 units/s; the starting gravity scale makes
 // the arc bend visibly at once, and the growth of 25 a second makes it dive at the end.
 constexpr float kShotMass = 0.75f;
+constexpr int16_t kShotGroup = 1;  // collision group of the hero's shots
 constexpr float kShotGravity = 40.0f;
 constexpr float kHeroScale = 1.15f;
 
@@ -108,7 +109,8 @@ void register_battle_templates(core::Engine& engine) {
       rb.set_mass(kShotMass);
       rb.set_gravity_scale(kShotGravity);
       rb.set_fixed_rotation(true);
-      o.add_component<core::CircleCollider>(16.0f, true);
+      // Shots never meet each other.
+      o.add_component<core::CircleCollider>(16.0f, true).group = kShotGroup;
       auto& sp = o.add_component<ShootPlayer>();
       sp.rb = &rb;  // linked on the template: the launch uses it before the first frame
       sp.cola_super = &trail;

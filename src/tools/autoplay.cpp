@@ -183,7 +183,7 @@ void Autoplayer::frames(int n) {
 }
 
 bool Autoplayer::has_button(const std::string& name) {
-  for (auto& b : touchable_buttons(engine_)) {
+  for (auto& b : touchable_buttons(engine_, name)) {
     if (b.name != name) continue;
     core::Vec2 at = b.rect.center();
     if (at.x < 0 || at.y < 0 || at.x > core::kCanvasWidth || at.y > core::kCanvasHeight) return false;
@@ -194,7 +194,7 @@ bool Autoplayer::has_button(const std::string& name) {
 }
 
 bool Autoplayer::tap(const std::string& name) {
-  for (auto& b : touchable_buttons(engine_)) {
+  for (auto& b : touchable_buttons(engine_, name)) {
     if (b.name != name) continue;
     engine_.input().queue_press(b.rect.center());
     frames(1);

@@ -110,7 +110,7 @@ void ScriptRunner::frames(long long n) {
 
 bool ScriptRunner::tap(const ScriptCommand& c) {
   std::vector<DumpButton> found;
-  for (auto& b : touchable_buttons(engine_))
+  for (auto& b : touchable_buttons(engine_, c.text))
     if (b.name == c.text) found.push_back(b);
   if (found.empty()) return fail(c, "no active, touchable button named '" + c.text + "'");
   if (found.size() > 1) return fail(c, std::to_string(found.size()) + " buttons are named '" + c.text + "'");

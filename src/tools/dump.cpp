@@ -81,15 +81,19 @@ const std::vector<LiveEntry>& live_managers() {
   return list;
 }
 
-std::vector<DumpButton> touchable_buttons(core::Engine& engine) {
+std::vector<DumpButton> touchable_buttons(core::Engine& engine, std::optional<std::string_view> named) {
   std::vector<DumpButton> out;
   if (core::AdService* ads = engine.ads(); ads && ads->showing()) {
-    for (auto& [name, rect] : ads->buttons()) out.push_back({name, rect});
+    for (auto& [name, rect] : ads->buttons())
+      if (!named || name == *named) out.push_back({name, rect});
     return out;  // the advert covers everything
   }
   if (!engine.has_scene()) return out;
   std::vector<core::UiElement> els;
-  core::collect_ui(engine.scene(), els);
+  if (named)
+    core::collect_ui_buttons_named(engine.scene(), *named, els);
+  else
+    core::collect_ui(engine.scene(), els);
   for (auto& el : els) {
     auto* b = el.object->get_component<core::UiButton>();
     auto* img = el.object->get_component<core::UiImage>();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -24,7 +25,8 @@ struct DumpButton {
   core::Rect rect;  // canvas units
 };
 // Active, touchable buttons of the running scene and of an advert on screen.
-std::vector<DumpButton> touchable_buttons(core::Engine& engine);
+// Only those of one name, when given: found through the scene's live buttons, not a walk.
+std::vector<DumpButton> touchable_buttons(core::Engine& engine, std::optional<std::string_view> named = {});
 
 nlohmann::ordered_json make_dump(core::Engine& engine);
 

@@ -283,6 +283,36 @@ TEST_F(PhysicsTest, LeavingOneZoneForAnotherInOneStepExitsFirst) {
   EXPECT_EQ(hero_calls, (Lines{"hero exit a", "hero enter b"}));
 }
 
+// Colliders of one group never pair (a volley of shots); another group or none still does. Both
+// the pairs Box2D finds (a dynamic side) and those the layer finds itself (neither dynamic).
+TEST_F(PhysicsTest, ACollisionGroupNeverPairsWithItself) {
+  for (Kind k : {Kind::Dynamic, Kind::CodeMoved}) {
+    struct Member {
+      const char* name;
+      int16_t group;
+    };
+    for (Member m : {Member{"a", 1}, Member{"b", 1}, Member{"c", 2}, Member{"d", 0}}) {
+      GameObject& o = make(std::string(m.name) + kind_name(k), k, {k == Kind::Dynamic ? 0.0f : 600.0f, 0});
+      circle(o, 30, true).group = m.group;
+    }
+  }
+  frames(1);
+  Lines enters;
+  for (auto& l : log_.lines)
+    if (l.find(" enter ") != std::string::npos) enters.push_back(l);
+  std::sort(enters.begin(), enters.end());
+  Lines want;
+  for (Kind k : {Kind::Dynamic, Kind::CodeMoved}) {
+    std::string n = kind_name(k);
+    for (auto [x, y] : {std::pair{"a", "c"}, {"a", "d"}, {"b", "c"}, {"b", "d"}, {"c", "d"}}) {
+      want.push_back(x + n + " enter " + y + n);
+      want.push_back(y + n + " enter " + x + n);
+    }
+  }
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(enters, want);
+}
+
 TEST_F(PhysicsTest, TwoSolidsReportNoTriggerCalls) {
   GameObject& a = make("a", Kind::CodeMoved, {0, 0});
   box(a, {100, 100}, false);

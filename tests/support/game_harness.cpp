@@ -7,6 +7,8 @@
 namespace testing_support {
 
 GameHarness::GameHarness(HarnessOptions o) {
+  scenes::make_asset_data_on_demand(true);
+  scenes::start_asset_generation();
   auto& shared = scenes::shared_assets();
   store_ = platform::SqliteStore::open(o.store_path);
   ads_ = std::make_unique<platform::LocalAdService>(o.ads);

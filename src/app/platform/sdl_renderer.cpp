@@ -546,7 +546,7 @@ class Painter {
     SpriteTexture& st = sprites_[size_t(id)];
     // Any add may have replaced this sprite; the revision says when to look again.
     if (st.tex && st.revision == lib_.revision()) return st.tex;
-    const core::Image& img = lib_.get(id).image;
+    const core::Image& img = lib_.pixels(id);
     if (img.empty() || img.pixels.size() < size_t(img.width) * img.height) return nullptr;
     if (st.tex && (st.w != img.width || st.h != img.height)) {
       flush();  // the pending batch may use it
