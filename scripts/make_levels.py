@@ -30,7 +30,7 @@ LANDED = {
     "mini_boss": False,
     "skill_gift": False,
     "bonus": False,
-    "waves": False,
+    "waves": True,
     "enemy_shields": False,
 }
 
@@ -139,10 +139,12 @@ def level_entry(n):
     attack_min = max(2, whole(7 - 3.6 * t) - whole(0.8 * k))
     attack_max = attack_min + max(2, whole(5 - 2.5 * t))
 
-    # Waves of birds, spiders and tanks.
-    waves = 1 + whole(4 * t)
-    birds_bound = 2 + whole(3 * t)
-    wave_pace = round(12.0 - 6.0 * t, 1)
+    # Waves of birds, spiders and tanks: a level of 20 to 40 s sees two or three of them, the
+    # first within a few seconds; birds come two at a time early, up to five late.
+    waves = 2 + whole(4 * t)
+    birds_bound = 3 + whole(3 * t)
+    wave_pace = round(7.0 - 3.0 * t, 1)
+    tank_speed = round(170 + 130 * t, 1)  # from the right edge to the tower in 10 s, 6 s late
 
     # Par: the shots a strong player needs (one head shot a soldier while it dies of one, more as
     # soldiers toughen), with an allowance for misses that shrinks through each season and through
@@ -206,7 +208,7 @@ def level_entry(n):
         },
         "NewEnemysController": {
             "active_new_enemys": planned_waves(n) and LANDED["waves"],
-            "velocityTank": round(80 + 120 * t, 1),
+            "velocityTank": tank_speed,
             "life_basic_enemy": round_to(40 + 260 * t ** 1.1, 5),
             "life_tank_enemy": round_to(150 + 1050 * t ** 1.1, 5),
             "ataque_basic": whole(10 + 90 * t),
