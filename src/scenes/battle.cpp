@@ -219,7 +219,9 @@ GameObject& build_floor(Scene& s, GameObject& tower) {
   TUTORIAL_CONTROLLER& tc = *TUTORIAL_CONTROLLER::instance;
   tc.up = &area;
   tc.spr_up = &pic;
-  tc.Position_towerup = &child(s, "Position_towerup", floor, {0, -50});
+  // Beside the control, the hand pointing left at it.
+  tc.Position_towerup = &child(s, "Position_towerup", floor, {66, -110});
+  tc.Position_towerup->set_local_rotation(-90);
   // The pointing hand of the hint, over everything in the battle.
   GameObject& hand = s.create("mano");
   hand.layer = 40;
@@ -405,10 +407,10 @@ void build_hud(Scene& s, GameController& gc, New_Player_Controller& npc, GENERAL
 // takes no touches, so the battle under it plays on.
 void build_tower_hint(Scene& s) {
   GameObject& canvas = ui::canvas(s, "TowerHintCanvas", 12);
-  GameObject& bubble = ui::image(s, "dragtower", canvas, "ui.panel", {0.5f, 0.5f}, {-290, 20}, {380, 150});
-  ui::image(s, "Arrows", bubble, "world.tower.updown", {0, 0.5f}, {52, 0}, {62, 92});
-  GameObject& title = ui::text(s, "Title", bubble, "DRAG THE TOWER", 30, {0.5f, 0.5f}, {38, 24}, {280, 40});
-  GameObject& line = ui::text(s, "Line", bubble, "up and down to dodge", 22, {0.5f, 0.5f}, {38, -22}, {280, 32});
+  GameObject& bubble = ui::image(s, "dragtower", canvas, "ui.panel", {0.5f, 0.5f}, {-150, 110}, {460, 150});
+  ui::image(s, "Arrows", bubble, "world.tower.updown", {0, 0.5f}, {56, 0}, {62, 92});
+  GameObject& title = ui::text(s, "Title", bubble, "DRAG THE TOWER", 28, {0.5f, 0.5f}, {44, 24}, {330, 40});
+  GameObject& line = ui::text(s, "Line", bubble, "up and down to dodge", 22, {0.5f, 0.5f}, {44, -22}, {330, 32});
   for (GameObject* t : {&title, &line}) t->get_component<core::UiText>()->color = assets::pal::text_dark;
   for (GameObject* t : {&title, &line}) t->get_component<core::UiText>()->outline_width = 0;
   // Its tail points left at the tower.

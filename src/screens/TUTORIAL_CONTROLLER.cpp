@@ -32,7 +32,8 @@ void TUTORIAL_CONTROLLER::MoveTower() {
   if (mano && Position_towerup) {
     mano->set_active(true);
     mano->set_parent(Position_towerup);
-    mano->set_position(Position_towerup->position());
+    mano->set_local_position({0, 0});
+    mano->set_local_rotation(0);
   }
   if (dragtower) {
     dragtower->set_active(true);
