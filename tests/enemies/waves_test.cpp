@@ -18,6 +18,7 @@
 #include "enemies/enemy_1.h"
 #include "enemies/tank.h"
 #include "hero/New_Player_Controller.h"
+#include "rewards/Avances_data.h"
 #include "screens/Botones.h"
 #include "support/game_harness.h"
 
@@ -82,6 +83,17 @@ TEST_F(Waves, ALevelWithWavesOnButNoWaveCountStartsNoneAndSaysSo) {
   EXPECT_EQ(d->waves_releazed, 0);
   EXPECT_TRUE(alive<enemy_1>(h).empty() && alive<aracnide>(h).empty() && alive<tank>(h).empty());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "RAAA"), lines.end());
+}
+
+TEST_F(Waves, WavesWaitForTheSkillGiftToBeClaimed) {
+  table(d->time_to_call) = 2;
+  Avances_data::instance->GetGifSkill[size_t(kLevel)] = true;
+  d->InitializeAttacks();
+  h.seconds(10);
+  EXPECT_EQ(d->waves_releazed, 0);
+  Avances_data::instance->GetGifSkill[size_t(kLevel)] = false;
+  gc->reclamagift_and_init_level();
+  EXPECT_EQ(d->waves_releazed, 1);
 }
 
 TEST_F(Waves, ABirdWaveWithABoundOfTwoSendsOneBirdFromAnEntryPoint) {
