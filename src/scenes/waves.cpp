@@ -54,7 +54,7 @@ void blast(GameObject& o, float k, double life) {
   Scene& s = o.scene();
   o.layer = kFxLayer;
   o.destroy(life);
-  effect_part(s, o, "Flash", {0, 0}, "fx.flash", 3, 0.2f, 0.6f, 1.6f, 0, k);
+  effect_part(s, o, "Fire", {0, 0}, "fx.impact.12", 3, 0.35f, 0.5f, 1.4f, 40, k);
   effect_part(s, o, "Smoke", {0, 0}, "fx.smoke", 0, 0.55f, 0.5f, 1.6f, 0, k);
   effect_part(s, o, "Ring", {0, 0}, "fx.ring", 1, 0.4f, 0.3f, 2.0f, 0, k);
   for (int i = 0; i < 5; ++i) {
