@@ -140,10 +140,10 @@ def level_entry(n):
     attack_max = attack_min + max(2, whole(5 - 2.5 * t))
 
     # Waves of birds, spiders and tanks: a level of 20 to 40 s sees two or three of them, the
-    # first within a few seconds; birds come two at a time early, up to five late.
+    # first within a few seconds; birds come two at a time early, up to four late.
     waves = 2 + whole(4 * t)
-    birds_bound = 3 + whole(3 * t)
-    wave_pace = round(7.0 - 3.0 * t, 1)
+    birds_bound = 3 + whole(2 * t)
+    wave_pace = round(7.0 - 2.5 * t, 1)
     tank_speed = round(170 + 130 * t, 1)  # from the right edge to the tower in 10 s, 6 s late
 
     # Par: the shots a strong player needs (one head shot a soldier while it dies of one, more as
@@ -214,8 +214,8 @@ def level_entry(n):
             # to six and its ram costs a third to a half of the hero's life.
             "life_basic_enemy": round_to(30 + 120 * t ** 1.1, 5),
             "life_tank_enemy": round_to(100 + 300 * t ** 1.1, 5),
-            "ataque_basic": whole(8 + 22 * t),
-            "ataque_pro": whole(15 + 35 * t),
+            "ataque_basic": whole(8 + 16 * t),
+            "ataque_pro": whole(15 + 27 * t),
             "max_waves_for_level": waves,
             "max_count_enemy": birds_bound,
             "time_to_call": wave_pace,
