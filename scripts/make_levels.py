@@ -210,12 +210,12 @@ def level_entry(n):
             "active_new_enemys": planned_waves(n) and LANDED["waves"],
             "velocityTank": tank_speed,
             # Sized, like the soldiers, for a hero of 100 life and 50..99 damage: a bird or a
-            # spider takes one to three shots and bites like a soldier's throw; a tank takes two
-            # to six and its ram costs a third to a half of the hero's life.
-            "life_basic_enemy": round_to(30 + 120 * t ** 1.1, 5),
-            "life_tank_enemy": round_to(100 + 300 * t ** 1.1, 5),
-            "ataque_basic": whole(8 + 16 * t),
-            "ataque_pro": whole(15 + 27 * t),
+            # spider takes one to three shots and bites like a light throw; a tank takes two to five
+            # and its ram costs a sixth to a third of the hero's life.
+            "life_basic_enemy": round_to(30 + 100 * t ** 1.1, 5),
+            "life_tank_enemy": round_to(100 + 240 * t ** 1.1, 5),
+            "ataque_basic": whole(8 + 12 * t),
+            "ataque_pro": whole(15 + 20 * t),
             "max_waves_for_level": waves,
             "max_count_enemy": birds_bound,
             "time_to_call": wave_pace,
