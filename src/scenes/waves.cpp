@@ -3,12 +3,12 @@
 #include <string>
 
 #include "scenes/battle.h"
-#include "scenes/effects.h"
 #include "scenes/level_data.h"
 #include "scenes/world_kit.h"
 #include "core/animator.h"
 #include "core/physics.h"
 #include "core/renderable.h"
+#include "effects/Burst.h"
 #include "enemies/BirdLook.h"
 #include "enemies/NewEnemysController.h"
 #include "enemies/SpiderLook.h"
