@@ -10,7 +10,7 @@ class aracnide : public WaveEnemy {
  public:
   std::string_view type_name() const override { return "aracnide"; }
   // The height it hangs at, just over the soldiers' heads on this battle field.
-  static constexpr float kHangY = -280.0f;
+  static constexpr float kHangY = -200.0f;
 
   core::Animator* anim = nullptr;  // int "state": 1 leaping, 2 after the leap or a contact
   core::Rigidbody* rb = nullptr;

@@ -32,7 +32,7 @@ constexpr int kFxLayer = 25;
 // Entry points: birds come in from beyond the right edge at three heights, tanks at the middle
 // one; the spider drops from above the view, close enough to the tower that its leaps reach it.
 constexpr Vec2 kTop{1040, 300}, kMiddle{1060, 20}, kDown{1040, -220};
-constexpr Vec2 kSpiderEntry{-450, 620};
+constexpr Vec2 kSpiderEntry{-550, 620};
 // The spider falls back faster than 2000 units/s at the end of a long leap: 34 units a step.
 // The "out" zones are far thicker than that, below the view and left of it.
 constexpr float kOutThickness = 600;

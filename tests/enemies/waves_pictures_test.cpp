@@ -57,15 +57,18 @@ TEST_F(WavePictures, BirdsFlyingAndFrozen) {
 }
 
 TEST_F(WavePictures, SpiderHangingCrouchingAndLeaping) {
-  aracnide& a = spawn<aracnide>("Spider", {-450, 620});
-  h.seconds(0.6);
-  a.cancel_invokes();
+  aracnide& a = spawn<aracnide>("Spider", {-550, 620});
+  h.seconds(0.5);
+  // Held on its thread a while: the leap waits as it does during the mini-boss's dialogue.
+  GameController::instance->textMini = true;
+  a.ActivateAttack();
+  GameController::instance->textMini = false;
+  h.frames(1);
   shot("wave_spider_hang.png");
-  a.invoke("ActivateAttack", 0.3, [&a] { a.ActivateAttack(); });
-  // as the spider sees it: the leap is due in 0.3 s
-  h.seconds(0.1);
+  while (h.engine().clock().now() < a.leap_due() - 0.2) h.frames(1);
   shot("wave_spider_crouch.png");
-  h.seconds(0.45);
+  while (!a.attacking) h.frames(1);
+  h.seconds(0.3);
   shot("wave_spider_leap.png");
 }
 
