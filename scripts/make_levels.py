@@ -140,10 +140,11 @@ def level_entry(n):
     attack_max = attack_min + max(2, whole(5 - 2.5 * t))
 
     # Waves of birds, spiders and tanks: a level of 20 to 40 s sees two or three of them, the
-    # first within a few seconds; birds come two at a time early, up to four late.
+    # first within a few seconds; birds come two at a time early, up to three late.
     waves = 2 + whole(4 * t)
-    birds_bound = 3 + whole(2 * t)
-    wave_pace = round(7.0 - 2.5 * t, 1)
+    # Their pace holds through the game: late soldiers already press harder.
+    birds_bound = 3 + whole(1.5 * t)
+    wave_pace = round(7.0 - 1.0 * t, 1)
     tank_speed = round(170 + 130 * t, 1)  # from the right edge to the tower in 10 s, 6 s late
 
     # Par: the shots a strong player needs (one head shot a soldier while it dies of one, more as
@@ -212,7 +213,7 @@ def level_entry(n):
             # Sized, like the soldiers, for a hero of 100 life and 50..99 damage: a bird or a
             # spider takes one to three shots and bites like a light throw; a tank takes two to five
             # and its ram costs a sixth to a third of the hero's life.
-            "life_basic_enemy": round_to(30 + 100 * t ** 1.1, 5),
+            "life_basic_enemy": round_to(30 + 80 * t ** 1.1, 5),
             "life_tank_enemy": round_to(100 + 240 * t ** 1.1, 5),
             "ataque_basic": whole(8 + 12 * t),
             "ataque_pro": whole(15 + 20 * t),
