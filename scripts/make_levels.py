@@ -139,9 +139,9 @@ def level_entry(n):
     attack_min = max(2, whole(7 - 3.6 * t) - whole(0.8 * k))
     attack_max = attack_min + max(2, whole(5 - 2.5 * t))
 
-    # Waves of birds, spiders and tanks: a level of 20 to 40 s sees two or three of them, the
+    # Waves of birds, spiders and tanks: two to four a level (a long late level sees them all), the
     # first within a few seconds; birds come two at a time early, up to three late.
-    waves = 2 + whole(4 * t)
+    waves = 2 + whole(2 * t)
     # Their pace holds through the game: late soldiers already press harder.
     birds_bound = 3 + whole(1.5 * t)
     wave_pace = round(7.0 - 1.0 * t, 1)
