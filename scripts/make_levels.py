@@ -11,7 +11,8 @@ slow throws and a generous par.
 
 Tuned with the automatic player (see README): a strong player (--skill 1) wins every level under
 par; an average one (--skill 0.5) finds the first levels easy, dies first at the peaks of the
-middle seasons and most in the last season, and earns the coins for the revives it needs.
+middle seasons and most in the last season, where the waves of birds, spiders and tanks on top
+of the soldiers leave him short of revive coins in the last few levels.
 """
 
 import json
