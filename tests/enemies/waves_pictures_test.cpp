@@ -29,10 +29,7 @@ struct WavePictures : ::testing::Test {
     if (!d) GTEST_SKIP() << "set TVQ_SCREENSHOTS to a folder to write the pictures";
     dir = d;
     h.start_battle(8);
-    NewEnemysController::instance->CancelAll();
-    Intanciate_grid::instance->cancel_invokes();
-    for (auto& o : h.scene().objects())
-      if (o->get_component<Enemigo_Controller>()) o->destroy();
+    h.clear_field();
     New_Player_Controller::instance->InitializeSkills(100000, 0, 100, 0);
     h.seconds(0.6);
   }

@@ -52,12 +52,7 @@ struct Waves : ::testing::Test {
     gc = GameController::instance;
     d = NewEnemysController::instance;
     hero = New_Player_Controller::instance;
-    d->CancelAll();
-    Intanciate_grid::instance->cancel_invokes();
-    for (auto& o : h.scene().objects())
-      if (o->get_component<Enemigo_Controller>()) o->destroy();
-    Intanciate_grid::instance->EnemyCount = 0;
-    d->waves_releazed = 0;
+    h.clear_field();
     h.frames(1);
   }
   int& table(std::vector<int>& t) { return t[size_t(kLevel)]; }

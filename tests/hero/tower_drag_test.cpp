@@ -36,10 +36,7 @@ struct TowerDrag : ::testing::Test {
     lc_data::instance->maxLevel = open;
     scenes::start_level(h.scene(), 3);
     h.frames(1);
-    Intanciate_grid::instance->cancel_invokes();
-    NewEnemysController::instance->CancelAll();
-    for (auto& o : h.scene().objects())
-      if (o->get_component<Enemigo_Controller>()) o->destroy();
+    h.clear_field();
     h.seconds(0.6);
     floor = h.scene().find_component<PISO_CONTROLLER>();
     hero = New_Player_Controller::instance;
