@@ -164,9 +164,9 @@ TEST_F(Waves, TheBirdHomesOnTheMiddleOfTheHerosBody) {
   EXPECT_NEAR(b.game_object().position().x, body().x, 0.01f);
   EXPECT_NEAR(b.game_object().position().y, body().y, 0.01f);
   hero->_body->set_enabled(true);
-  const int life = hero->t_life;
-  h.frames(3);
-  EXPECT_EQ(hero->t_life, life - b.dmg);
+  const int life = hero->t_life, dmg = b.dmg;
+  h.frames(3);  // it bursts on him and is gone
+  EXPECT_EQ(hero->t_life, life - dmg);
   EXPECT_TRUE(alive<enemy_1>(h).empty());
 }
 
