@@ -5,7 +5,11 @@
 
 #include "battle/GENERATOR_COINS.h"
 #include "battle/GameController.h"
+#include "enemies/NewEnemysController.h"
 #include "enemies/ShootEnemy.h"
+#include "enemies/aracnide.h"
+#include "enemies/enemy_1.h"
+#include "enemies/tank.h"
 #include "hero/New_Player_Controller.h"
 #include "hero/ShootPlayer.h"
 #include "support/game_harness.h"
@@ -44,37 +48,59 @@ BENCHMARK(BM_BattleFrameWithShots)->Arg(0)->Arg(50)->Arg(200)->Unit(benchmark::k
 
 // The worst field the foot soldiers make: six soldiers throwing, their projectiles in the air,
 // weapon shatters breaking apart and coins flying to the hero.
+void top_up_full_field(core::Scene& s) {
+  int soldiers = 0, shots = 0, shatters = 0;
+  for (auto& o : s.objects()) {
+    if (o->destroyed() || !o->active_in_hierarchy()) continue;
+    const std::string& n = o->name();
+    soldiers += n.rfind("Soldier.", 0) == 0;
+    shots += n.rfind("EnemyShot.", 0) == 0;
+    shatters += n.rfind("WeaponShatter.", 0) == 0;
+  }
+  for (int i = soldiers; i < 6; ++i) s.spawn("Soldier." + std::to_string(i % 5), {-150.0f + 200.0f * float(i), -400});
+  for (int i = shots; i < 6; ++i) {
+    core::GameObject& p = s.spawn("EnemyShot." + std::to_string(i % 5), {700.0f - 150.0f * float(i), -250});
+    if (auto* e = p.get_component<ShootEnemy>()) e->Disparo({-760, -100}, {700.0f - 150.0f * float(i), -250}, 600);
+  }
+  for (int i = shatters; i < 3; ++i) s.spawn("WeaponShatter." + std::to_string(i), {400.0f + 100.0f * float(i), -300});
+  if (core::GameObject* at = s.find("Soldier.2")) GENERATOR_COINS::instance->GenerarCoins(at, 1);
+}
+
+// The busiest wave on top of it: a bird wave of four, a spider and three tanks.
+void top_up_waves(core::Scene& s) {
+  int birds = 0, spiders = 0, tanks = 0;
+  for (auto& o : s.objects()) {
+    if (o->destroyed() || !o->active_in_hierarchy()) continue;
+    birds += o->get_component<enemy_1>() != nullptr;
+    spiders += o->get_component<aracnide>() != nullptr;
+    tanks += o->get_component<tank>() != nullptr;
+  }
+  for (int i = birds; i < 4; ++i) s.spawn("Bird", {300.0f + 150.0f * float(i), 300.0f - 150.0f * float(i)});
+  if (spiders < 1) s.spawn("Spider", {-450, 620});
+  for (int i = tanks; i < 3; ++i) s.spawn("Tank", {200.0f + 300.0f * float(i), 0});
+}
+
+template <bool kWaves>
 void BM_BattleFrameFullField(benchmark::State& st) {
   testing_support::GameHarness h;
-  h.start_battle(3);
+  h.start_battle(kWaves ? 8 : 3);
   h.seconds(0.6);
   core::Scene& s = h.scene();
-  auto top_up = [&] {
-    int soldiers = 0, shots = 0, shatters = 0;
-    for (auto& o : s.objects()) {
-      if (o->destroyed() || !o->active_in_hierarchy()) continue;
-      const std::string& n = o->name();
-      soldiers += n.rfind("Soldier.", 0) == 0;
-      shots += n.rfind("EnemyShot.", 0) == 0;
-      shatters += n.rfind("WeaponShatter.", 0) == 0;
-    }
-    for (int i = soldiers; i < 6; ++i) s.spawn("Soldier." + std::to_string(i % 5), {-150.0f + 200.0f * float(i), -400});
-    for (int i = shots; i < 6; ++i) {
-      core::GameObject& p = s.spawn("EnemyShot." + std::to_string(i % 5), {700.0f - 150.0f * float(i), -250});
-      if (auto* e = p.get_component<ShootEnemy>()) e->Disparo({-760, -100}, {700.0f - 150.0f * float(i), -250}, 600);
-    }
-    for (int i = shatters; i < 3; ++i) s.spawn("WeaponShatter." + std::to_string(i), {400.0f + 100.0f * float(i), -300});
-    if (core::GameObject* at = s.find("Soldier.2")) GENERATOR_COINS::instance->GenerarCoins(at, 1);
-  };
+  if (kWaves) {
+    NewEnemysController::instance->CancelAll();  // the field is kept full by hand
+    New_Player_Controller::instance->InitializeSkills(1 << 30, 0, 1, 0);
+  }
   for (auto _ : st) {
     st.PauseTiming();
-    top_up();
+    top_up_full_field(s);
+    if (kWaves) top_up_waves(s);
     st.ResumeTiming();
     h.frames(1);
   }
   st.counters["objects"] = double(s.live_object_count());
 }
-BENCHMARK(BM_BattleFrameFullField)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BattleFrameFullField<false>)->Name("BM_BattleFrameFullField")->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BattleFrameFullField<true>)->Name("BM_BattleFrameFullFieldWithWaves")->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // A plain battle left to run: soldiers come, throw and hit the tower, nobody shoots back. Game
 // seconds per wall-clock second, headless.

@@ -11,7 +11,8 @@ slow throws and a generous par.
 
 Tuned with the automatic player (see README): a strong player (--skill 1) wins every level under
 par; an average one (--skill 0.5) finds the first levels easy, dies first at the peaks of the
-middle seasons and most in the last season, and earns the coins for the revives it needs.
+middle seasons and most in the last season, where the waves of birds, spiders and tanks on top
+of the soldiers leave him short of revive coins in the last few levels.
 """
 
 import json
@@ -30,7 +31,7 @@ LANDED = {
     "mini_boss": False,
     "skill_gift": False,
     "bonus": False,
-    "waves": False,
+    "waves": True,
     "enemy_shields": False,
 }
 
@@ -139,10 +140,13 @@ def level_entry(n):
     attack_min = max(2, whole(7 - 3.6 * t) - whole(0.8 * k))
     attack_max = attack_min + max(2, whole(5 - 2.5 * t))
 
-    # Waves of birds, spiders and tanks.
-    waves = 1 + whole(4 * t)
-    birds_bound = 2 + whole(3 * t)
-    wave_pace = round(12.0 - 6.0 * t, 1)
+    # Waves of birds, spiders and tanks: two to four a level (a long late level sees them all), the
+    # first within a few seconds; birds come two at a time early, up to three late.
+    waves = 2 + whole(2 * t)
+    # Their pace holds through the game: late soldiers already press harder.
+    birds_bound = 3 + whole(1.5 * t)
+    wave_pace = round(7.0 - 1.0 * t, 1)
+    tank_speed = round(170 + 130 * t, 1)  # from the right edge to the tower in 10 s, 6 s late
 
     # Par: the shots a strong player needs (one head shot a soldier while it dies of one, more as
     # soldiers toughen), with an allowance for misses that shrinks through each season and through
@@ -206,11 +210,14 @@ def level_entry(n):
         },
         "NewEnemysController": {
             "active_new_enemys": planned_waves(n) and LANDED["waves"],
-            "velocityTank": round(80 + 120 * t, 1),
-            "life_basic_enemy": round_to(40 + 260 * t ** 1.1, 5),
-            "life_tank_enemy": round_to(150 + 1050 * t ** 1.1, 5),
-            "ataque_basic": whole(10 + 90 * t),
-            "ataque_pro": whole(25 + 175 * t),
+            "velocityTank": tank_speed,
+            # Sized, like the soldiers, for a hero of 100 life and 50..99 damage: a bird or a
+            # spider takes one to three shots and bites like a light throw; a tank takes two to five
+            # and its ram costs a sixth to a third of the hero's life.
+            "life_basic_enemy": round_to(30 + 80 * t ** 1.1, 5),
+            "life_tank_enemy": round_to(100 + 240 * t ** 1.1, 5),
+            "ataque_basic": whole(8 + 12 * t),
+            "ataque_pro": whole(15 + 20 * t),
             "max_waves_for_level": waves,
             "max_count_enemy": birds_bound,
             "time_to_call": wave_pace,

@@ -8,6 +8,7 @@ namespace detail {
 void build_battle_shots(core::SpriteLibrary& lib);  // sprites_battle.cpp
 void build_battle_fx(core::SpriteLibrary& lib);     // sprites_battle_fx.cpp
 void build_enemy(core::SpriteLibrary& lib);         // sprites_enemy.cpp, sprites_enemy_fx.cpp
+void build_waves(core::SpriteLibrary& lib);         // sprites_waves.cpp
 
 Shape curve(core::Vec2 a, core::Vec2 ctrl, core::Vec2 b, float w0, float w1, int steps) {
   std::vector<core::Vec2> pts{a};
@@ -47,6 +48,7 @@ const std::vector<SpriteStep>& sprite_steps() {
       {"battle shots and hud", build_battle_shots},
       {"battle effects", build_battle_fx},
       {"foot soldiers", build_enemy},
+      {"birds, spiders and tanks", build_waves},
   };
   return steps;
 }

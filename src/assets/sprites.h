@@ -73,6 +73,16 @@
 //   fx.hurt
 //   world.coin.{0..5}
 //   ui.fx.headshot
+//   enemy.bird.{0..3}
+//   enemy.spider.{hang,crouch,leap}
+//   enemy.tank.tread.{0..2}
+//   enemy.tank.hull
+//   enemy.tank.mast
+//   enemy.tank.ram
+//   fx.frost
+//   fx.hand
+//   world.tower.lift
+//   world.tower.updown
 //
 // Sizes and units:
 // - ui.* and icon.* are in canvas units: pixels_per_unit = kUiPixelsPerUnit (2), so they stay
@@ -113,6 +123,16 @@
 //   world.coin.N (48, the coin 38 across) are fx.coin.N at world size for the battle field.
 // - ui.fx.headshot covers the whole 1280x720 canvas (pixels_per_unit 0.25, draw it smooth):
 //   warm edges and rays around a clear middle, to fade in and out over the battle.
+// - Birds, spiders and tanks face left, world units. enemy.bird.N (150x130, pivot at the body's
+//   centre) are four wing beats. enemy.spider.{hang,crouch,leap} (200x150) have their pivot at
+//   the top of the body, where the thread holds it. The tank is built from parts: treads
+//   enemy.tank.tread.N (260x64, three frames of the turning belt, pivot centre), the hull
+//   enemy.tank.hull (260x120, pivot at the bottom centre, the treads' top) with its cannon,
+//   the piston enemy.tank.mast (40x104, 98 long, pivot at its foot: scale y to stretch it) and
+//   the ram enemy.tank.ram (150x90, pivot at its mount on the piston top, spikes to the left).
+//   fx.frost (110x90) frost crystals over a frozen one. fx.hand (84x126) a pointing hand, pivot
+//   at the fingertip (it points down). world.tower.lift (212x308) the column under a raised
+//   floor, pivot at its top centre; world.tower.updown (90x134) the drag control's arrows.
 // - world.tower: pivot at the top centre of the battlements; world.tower.floor is the
 //   platform laid on them (its pivot goes on that same point); the hero's feet go on
 //   tower_floor_top() above the tower pivot.

@@ -82,6 +82,7 @@ void GameController::IniciarNextLevel() {
   MisionComponets::instance->DesAvisar();
   ResetShoots();
   BOSSDEATH_ENDGAME = false;
+  won_this_level_ = false;
   Intanciate_grid::instance->DesactivateBooleans();
   NewEnemysController::instance->NewActives = 0;
   NewEnemysController::instance->waves_releazed = 0;
@@ -194,6 +195,8 @@ void GameController::ActualizarVidaBoss(int daño) {
 }
 
 void GameController::PasarAlSiguienteNivel() {
+  if (won_this_level_) return;
+  won_this_level_ = true;
   BOSSDEATH_ENDGAME = true;
   CamaraLenta();
   SOUND_CONTROLLER::instance->ActivateSonido("ganando", 1.0f);

@@ -183,6 +183,8 @@ class GameController : public core::Component {
   }
 
  private:
+  // Set by the first victory of a level: a kill report after it starts no second victory.
+  bool won_this_level_ = false;
   // Mini-boss templates already met once: their clones start with secondtime = 1.
   std::vector<std::string> mini_second_time_;
   // The head-shot banner's scale as the scene built it: every punch starts from it.

@@ -10,3 +10,6 @@ MisionComponets::~MisionComponets() {
 
 void MisionComponets::DesAvisar() {}
 void MisionComponets::set_kill_enemy() {}
+void MisionComponets::set_kill_bird() {}
+void MisionComponets::set_kill_aracnide() {}
+void MisionComponets::set_kill_tank() {}

@@ -10,4 +10,7 @@ class MisionComponets : public core::Component {
   ~MisionComponets() override;
   void DesAvisar();
   void set_kill_enemy();
+  void set_kill_bird();
+  void set_kill_aracnide();
+  void set_kill_tank();
 };

@@ -7,11 +7,13 @@
 #include "scenes/levelmap.h"
 #include "scenes/screens.h"
 #include "scenes/victory.h"
+#include "scenes/waves.h"
 #include "scenes/save.h"
 #include "scenes/enemies.h"
 #include "scenes/level_data.h"
 #include "scenes/ui_kit.h"
 #include "scenes/world_kit.h"
+#include "assets/palette.h"
 #include "assets/sprites.h"
 #include "audio/SOUND_CONTROLLER.h"
 #include "battle/CamaraController.h"
@@ -34,6 +36,7 @@
 #include "hero/ChargeDots.h"
 #include "hero/FaceVelocity.h"
 #include "hero/New_Player_Controller.h"
+#include "hero/PISO_CONTROLLER.h"
 #include "hero/ShootPlayer.h"
 #include "hero/WeaponKick.h"
 #include "levelmap/BACKGROUND_CHANGE.h"
@@ -57,6 +60,7 @@
 #include "screens/TUTORIAL_CONTROLLER.h"
 #include "screens/LiveText.h"
 #include "screens/UIANIMATION.h"
+#include "screens/hand_script.h"
 #include "skills/SkillActiveInScene.h"
 #include "skills/Skills_Controller.h"
 #include "skills/Skills_set_info.h"
@@ -76,6 +80,9 @@ constexpr float kShotMass = 0.75f;
 constexpr int16_t kShotGroup = 1;  // collision group of the hero's shots
 constexpr float kShotGravity = 40.0f;
 constexpr float kHeroScale = 1.15f;
+// The floor's touch area: as wide as the tower, down the column from the floor.
+constexpr float kTowerWidth = 240.0f;
+constexpr float kTouchDepth = 220.0f;
 
 std::string shot_name(int i) { return "HeroShot." + std::to_string(i); }
 std::string impact_name(int i) { return "Impact." + std::to_string(i); }
@@ -92,6 +99,7 @@ T& manager(Scene& s, const char* name) {
 
 void register_battle_templates(core::Engine& engine) {
   register_soldier_templates(engine);
+  register_wave_templates(engine);
   register_grid_templates(engine);
   register_save_templates(engine);
   register_menus_templates(engine);
@@ -198,16 +206,44 @@ void build_world(Scene& s) {
   build_backdrop(s, 1);
 }
 
+// The floor the player drags, with the lift that shows under it when raised, its touch area
+// over the tower's column and the control's picture; both off until the tower hint enables them.
+GameObject& build_floor(Scene& s, GameObject& tower) {
+  GameObject& floor = child(s, "Floor", tower, {0, 0}, "world.tower.floor", 1);
+  child(s, "Lift", floor, {0, -6}, "world.tower.lift", -1);  // behind the wall until raised
+  floor.add_component<PISO_CONTROLLER>();
+  auto& area = floor.add_component<core::BoxCollider>(Vec2{kTowerWidth, kTouchDepth}, true);
+  area.offset = {0, -kTouchDepth / 2};
+  area.set_enabled(false);
+  GameObject& control = child(s, "TowerControl", floor, {0, -110}, "world.tower.updown", 2);
+  auto& pic = *control.get_component<core::SpriteRenderer>();
+  pic.set_enabled(false);
+  TUTORIAL_CONTROLLER& tc = *TUTORIAL_CONTROLLER::instance;
+  tc.up = &area;
+  tc.spr_up = &pic;
+  // Beside the control, the hand pointing left at it.
+  tc.Position_towerup = &child(s, "Position_towerup", floor, {66, -110});
+  tc.Position_towerup->set_local_rotation(-90);
+  // The pointing hand of the hint, over everything in the battle.
+  GameObject& hand = s.create("mano");
+  hand.layer = 40;
+  add_sprite(hand, "fx.hand");
+  hand.add_component<hand_script>();
+  hand.set_active(false);
+  tc.mano = &hand;
+  return floor;
+}
+
 // The tower with the hero on its floor. Returns the hero's object (PLAYER).
 GameObject& build_hero(Scene& s, GameController& gc) {
   GameObject& tower = s.create("Tower");
   tower.set_position({layout::kTowerX, layout::kTowerFloorY});
   tower.layer = -10;
   child(s, "Wall", tower, {0, 0}, "world.tower");
-  child(s, "Floor", tower, {0, 0}, "world.tower.floor", 1);
+  GameObject& floor = build_floor(s, tower);
 
   assets::HeroLayout L = assets::hero_layout();
-  GameObject& hero = s.create("PLAYER", &tower);
+  GameObject& hero = s.create("PLAYER", &floor);
   hero.set_local_position({0, assets::tower_floor_top()});
   hero.set_local_scale(kHeroScale);
   hero.layer = 0;
@@ -369,6 +405,22 @@ void build_hud(Scene& s, GameController& gc, New_Player_Controller& npc, GENERAL
   hud.set_active(false);
 }
 
+// The tower hint: a bubble beside the tower telling the player to drag it. A picture only: it
+// takes no touches, so the battle under it plays on.
+void build_tower_hint(Scene& s) {
+  GameObject& canvas = ui::canvas(s, "TowerHintCanvas", 12);
+  GameObject& bubble = ui::image(s, "dragtower", canvas, "ui.panel", {0.5f, 0.5f}, {-150, 110}, {460, 150});
+  ui::image(s, "Arrows", bubble, "world.tower.updown", {0, 0.5f}, {56, 0}, {62, 92});
+  GameObject& title = ui::text(s, "Title", bubble, "DRAG THE TOWER", 28, {0.5f, 0.5f}, {44, 24}, {330, 40});
+  GameObject& line = ui::text(s, "Line", bubble, "up and down to dodge", 22, {0.5f, 0.5f}, {44, -22}, {330, 32});
+  for (GameObject* t : {&title, &line}) t->get_component<core::UiText>()->color = assets::pal::text_dark;
+  for (GameObject* t : {&title, &line}) t->get_component<core::UiText>()->outline_width = 0;
+  // Its tail points left at the tower.
+  ui::image(s, "Tail", bubble, "ui.icon.arrow_left", {0, 0.5f}, {-18, -20}, {44, 44});
+  bubble.set_active(false);
+  TUTORIAL_CONTROLLER::instance->dragtower = &bubble;
+}
+
 }  // namespace
 
 void build_battle(Scene& s, GameContext& ctx) {
@@ -385,6 +437,8 @@ void build_battle(Scene& s, GameContext& ctx) {
   auto& gt = manager<GENERAL_TEXT>(s, "GENERAL_TEXT");
   build_hud(s, gc, *hero.get_component<New_Player_Controller>(), gt);
   build_soldier(s, ctx);
+  build_waves(s, ctx);
+  build_tower_hint(s);
   build_grid(s, ctx);
   build_menus(s, ctx);
   build_levelmap(s, ctx);

@@ -13,3 +13,5 @@ void Skills_Controller::ShootWithParticleIce(core::GameObject*) {}
 void Skills_Controller::ShootWithParticleFire(core::GameObject*) {}
 void Skills_Controller::InstantFire(core::GameObject*) {}
 void Skills_Controller::InstantIce(core::GameObject*) {}
+void Skills_Controller::InstantIceNewEnemys(core::GameObject*, int) {}
+void Skills_Controller::InstantFireNewEnemys(core::GameObject*, int) {}

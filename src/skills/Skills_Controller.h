@@ -18,6 +18,9 @@ class Skills_Controller : public core::Component {
   void ShootWithParticleFire(core::GameObject* shot);
   void InstantFire(core::GameObject* target);
   void InstantIce(core::GameObject* target);
+  // kind 0 a bird, 1 a tank: frost or fire on it, once per enemy.
+  void InstantIceNewEnemys(core::GameObject* enemy, int kind);
+  void InstantFireNewEnemys(core::GameObject* enemy, int kind);
 
   // Its live state, for the dump.
   template <class V>

@@ -10,8 +10,14 @@
 #include "core/draw.h"
 #include "core/input.h"
 #include "enemies/Enemigo_Controller.h"
-#include "hero/New_Player_Controller.h"
+#include "enemies/NewEnemysController.h"
 #include "enemies/ShootEnemy.h"
+#include "enemies/aracnide.h"
+#include "enemies/enemy_1.h"
+#include "enemies/tank.h"
+#include "hero/New_Player_Controller.h"
+#include "hero/PISO_CONTROLLER.h"
+#include "screens/TUTORIAL_CONTROLLER.h"
 #include "levelmap/LevelController.h"
 #include "levelmap/lc_data.h"
 #include "screens/Continue_Pantalla.h"
@@ -48,6 +54,49 @@ int shown_page() {
   for (size_t p = 0; p < lc->Level_Seasons.size(); ++p)
     if (lc->Level_Seasons[p] && lc->Level_Seasons[p]->active_self()) return int(p);
   return -1;
+}
+
+// A bird, spider or tank on the field: where to aim, how it moves, how soon it hurts the hero.
+struct WaveTarget {
+  core::GameObject* object = nullptr;
+  core::Vec2 at{}, velocity{};
+  float seconds_to_hero = 1e9f;
+};
+
+// The wave enemies that will reach the hero, each with the time it takes.
+std::vector<WaveTarget> wave_targets(core::Engine& engine, core::Vec2 hero) {
+  std::vector<WaveTarget> out;
+  auto on_screen = [](core::Vec2 p) { return p.x < 940 && p.x > -960 && p.y < 540 && p.y > -540; };
+  for (core::GameObject* o : engine.scene().find_with_tag("bird")) {
+    auto* b = o->get_component<enemy_1>();
+    if (!b || b->gone() || !on_screen(o->position())) continue;
+    float speed = b->iceando ? enemy_1::kSpeedIce : enemy_1::kSpeed;
+    core::Vec2 to = hero - o->position();
+    float d = to.length();
+    out.push_back({o, o->position(), d > 0 ? to * (speed / d) : core::Vec2{}, d / speed});
+  }
+  for (core::GameObject* o : engine.scene().find_with_tag("aracnide")) {
+    auto* s = o->get_component<aracnide>();
+    if (!s || s->gone() || s->attacking || s->golpeado) continue;  // a leaping spider is too quick to hit
+    float left = float(std::max(0.0, s->leap_due() - engine.clock().now()));
+    core::Vec2 body = o->transform_point({10, -34});
+    if (o->position().y > aracnide::kHangY + 1) continue;  // still dropping
+    out.push_back({o, body, {}, left + 0.8f});
+  }
+  for (core::GameObject* o : engine.scene().find_with_tag("tank")) {
+    auto* t = o->get_component<tank>();
+    if (!t || t->gone() || t->hit_player || !on_screen(o->position())) continue;
+    // Only a ram at the hero's height is a threat; a raised tower lets it pass under.
+    auto* npc = New_Player_Controller::instance;
+    core::Rect body = npc->_body->world_bounds();
+    float ram_top = o->position().y + 38, ram_bottom = o->position().y - 38;
+    if (ram_top < body.y || ram_bottom > body.y + body.h) continue;
+    float speed = t->iceando ? t->velocity_ice : t->velocity;
+    float front = o->position().x - 115;
+    float gap = front - (body.x + body.w);
+    out.push_back({o, o->position() + core::Vec2{-40, 0}, {-speed, 0}, std::max(0.0f, gap) / std::max(speed, 1.0f)});
+  }
+  return out;
 }
 
 bool alive(const Enemigo_Controller& e) {
@@ -273,6 +322,15 @@ bool Autoplayer::fire_once(int& shots) {
       pick = e, pick_left = left, pick_dist = d;
   }
   auto muzzle = [&] { return hero->pos_shoot ? hero->pos_shoot->position() : hero->game_object().position(); };
+  // A bird, spider or tank that reaches the hero before the chosen soldier throws at him is the
+  // greater threat: aim where it will be when the shot gets there.
+  std::optional<WaveTarget> wave;
+  {
+    float soldier_hits = pick ? pick_left + float(kThrowFlightFrames) / 60.0f : 1e9f;
+    for (const WaveTarget& w : wave_targets(engine_, hero->_body->game_object().position()))
+      if (w.seconds_to_hero < soldier_hits && (!wave || w.seconds_to_hero < wave->seconds_to_hero)) wave = w;
+  }
+  if (wave) pick = nullptr;
   // A reaction delay that grows as the skill falls.
   int delay = int(std::lround(60.0 * (1.0 - opt_.skill) * 1.5 * uniform()));
   // A projectile that would hit the hero before the next throw could (a throw still flies about
@@ -280,8 +338,17 @@ bool Autoplayer::fire_once(int& shots) {
   // two aims, release) before the shot flies.
   const int latency = delay + 3 + (opt_.skill < 1.0 ? 1 : 0);
   std::optional<core::Vec2> intercept;
-  int soonest = pick ? int(pick_left * 60.0f) + kThrowFlightFrames : 1 << 30;
+  int soonest = pick ? int(pick_left * 60.0f) + kThrowFlightFrames : wave ? int(wave->seconds_to_hero * 60.0f) : 1 << 30;
   if (auto t = incoming_threat(engine_, muzzle(), latency, soonest)) intercept = t->second;
+  if (!intercept && wave) {
+    // Lead the mover: where it will be once the shot has flown to it, found in two passes.
+    core::Vec2 aim = wave->at;
+    for (int pass = 0; pass < 2; ++pass) {
+      int fly = latency + flight_frames(muzzle(), aim_direction(muzzle(), aim), aim);
+      aim = wave->at + wave->velocity * (float(fly) / 60.0f);
+    }
+    intercept = aim;
+  }
   if (!pick && !intercept) return false;
   // The soldier may die (and be freed) while the drag is under way: hold it by a weak reference.
   core::Ref<core::GameObject> pick_ref = pick ? pick->game_object().ref() : core::Ref<core::GameObject>();
@@ -318,6 +385,33 @@ bool Autoplayer::fire_once(int& shots) {
   return true;
 }
 
+bool Autoplayer::dodge_tank() {
+  GameController* gc = GameController::instance;
+  New_Player_Controller* hero = New_Player_Controller::instance;
+  TUTORIAL_CONTROLLER* tc = TUTORIAL_CONTROLLER::instance;
+  if (!gc || !hero || !tc || !gc->GAMESTART || hero->press_to_shoot || !tc->up || !tc->up->enabled()) return false;
+  PISO_CONTROLLER* floor = tc->up->game_object().get_component<PISO_CONTROLLER>();
+  if (!floor || floor->game_object().position().y >= PISO_CONTROLLER::kTopY - 1) return false;
+  // A tank within two seconds of the ram whose life the next shots cannot take in time.
+  bool danger = false;
+  for (const WaveTarget& w : wave_targets(engine_, hero->_body->game_object().position()))
+    if (auto* t = w.object->get_component<tank>())
+      danger = danger || (w.seconds_to_hero < 2.0f && t->life > hero->t_magia * int(w.seconds_to_hero));
+  if (!danger) return false;
+  // Press the column under the floor and pull it all the way up, as a finger would.
+  core::Vec2 world = floor->game_object().position() + core::Vec2{0, -100};
+  core::Vec2 c{(world.x + 960.0f) / 1.5f, (540.0f - world.y) / 1.5f};
+  engine_.input().queue_press(c);
+  frames(1);
+  for (int i = 1; i <= 4; ++i) {
+    engine_.input().queue_move(c + core::Vec2{0, -50.0f * float(i)});
+    frames(1);
+  }
+  engine_.input().queue_release();
+  frames(8);
+  return true;
+}
+
 Autoplayer::Outcome Autoplayer::play_level(LevelResult& r) {
   const double t0 = engine_.clock().now();
   GameController* gc = nullptr;
@@ -329,6 +423,13 @@ Autoplayer::Outcome Autoplayer::play_level(LevelResult& r) {
   const int level = r.level;
   r.par = level < int(gc->disparos.size()) ? gc->disparos[size_t(level)] : 0;
   int coins_before = gc->Coins, spent = 0;
+  auto meet = [&r](const char* what) {
+    if (std::find(r.met.begin(), r.met.end(), what) == r.met.end()) r.met.push_back(what);
+  };
+  auto flag = [level](const std::vector<bool>& v) { return level < int(v.size()) && v[size_t(level)]; };
+  if (flag(gc->ActivateBoss)) meet("boss");
+  if (flag(gc->ActivateMiniBoss)) meet("mini_boss");
+  if (flag(gc->GetLevelBonnus)) meet("mini_game");
   const int limit = 60 * 600;  // ten game minutes is a stuck level
   for (int f = 0; f < limit; ++f) {
     gc = GameController::instance;
@@ -369,6 +470,9 @@ Autoplayer::Outcome Autoplayer::play_level(LevelResult& r) {
       frames(90);
       return Outcome::Lost;
     }
+    if (NewEnemysController::instance && NewEnemysController::instance->waves_releazed > 0) meet("waves");
+    if (gc->skill_true) meet("skill_gift");
+    if (dodge_tank()) continue;
     if (!fire_once(r.shots)) frames(1);
   }
   r.duration += engine_.clock().now() - t0;
@@ -444,6 +548,9 @@ nlohmann::ordered_json report_json(const AutoplayReport& r) {
     j["deaths"] = l.deaths;
     j["revives"] = l.revives;
     j["duration"] = std::round(l.duration * 1000.0) / 1000.0;
+    j["met"] = l.met;
+    j["bought"] = l.bought;
+    j["spent"] = l.spent;
     levels.push_back(j);
   }
   nlohmann::ordered_json out;

@@ -26,6 +26,9 @@ struct LevelResult {
   std::string result;  // "won" or "lost"
   int attempts = 0, shots = 0, par = 0, stars = 0, coins_earned = 0, life_left = 0, deaths = 0, revives = 0;
   double duration = 0;  // game seconds, every attempt
+  std::vector<std::string> met;     // what the level brought: "waves", "boss", "mini_boss", ...
+  std::vector<std::string> bought;  // what the player bought before it
+  int spent = 0;                    // coins spent in the shop before it
 };
 
 struct AutoplayReport {
@@ -67,6 +70,9 @@ class Autoplayer {
   enum class Outcome { Won, Lost, Stuck, NotStarted };
   Outcome play_level(LevelResult& r);
   bool fire_once(int& shots);
+  // Raises the tower out of a tank's path when the control is there and the tank cannot be shot
+  // down in time. True when it dragged.
+  bool dodge_tank();
   double uniform();
   double gaussian();
 

@@ -13,7 +13,7 @@ TEST(Effects, EachShowsPlaysOutAndLeavesNothingBehind) {
   h.frames(2);
   const size_t resting = h.scene().objects().size();
   for (const char* name : {"Impact.0", "Impact.14", "HeroDeath", "SoldierExplosion", "SoldierDeath",
-                           "coin_particle_compra", "exploCoins"}) {
+                           "coin_particle_compra", "exploCoins", "WaveHit", "WaveExplosion", "TankExplosion"}) {
     SCOPED_TRACE(name);
     core::Ref<core::GameObject> fx = h.scene().spawn(name, {100, 0}).ref();
     h.frames(1);

@@ -25,9 +25,7 @@ struct SoldierPictures : ::testing::Test {
     if (!d) GTEST_SKIP() << "set TVQ_SCREENSHOTS to a folder to write the pictures";
     dir = d;
     h.start_battle(3);
-    Intanciate_grid::instance->cancel_invokes();
-    for (auto& o : h.scene().objects())
-      if (o->get_component<Enemigo_Controller>()) o->destroy();
+    h.clear_field();
     h.seconds(0.6);
   }
   Enemigo_Controller& soldier(Vec2 at, int kind) {

@@ -153,8 +153,22 @@ TEST(ShippedLevels, EveryPlayableLevelIsWinnableAndCarriesNoHeldOffMark) {
     EXPECT_FALSE(gc.ActivateMiniBoss[i]);
     EXPECT_FALSE(gc.GetLevelBonnus[i]);
     EXPECT_FALSE(t.avances_data.GetGifSkill[i]);
-    EXPECT_FALSE(t.new_enemys_controller.active_new_enemys[i]);
     EXPECT_FALSE(t.new_enemys_controller.ActiveSkills[i]);
+  }
+}
+
+TEST(ShippedLevels, WavesComeFromTheSixthLevelOnAndAreAThreatThere) {
+  scenes::LevelTable t = scenes::load_levels(kShippedDir);
+  const auto& w = t.new_enemys_controller;
+  for (size_t i = 1; i < size_t(scenes::kLevelEntries); ++i) {
+    SCOPED_TRACE("level " + std::to_string(i));
+    EXPECT_EQ(w.active_new_enemys[i], i >= 6);
+    if (i < 6) continue;
+    EXPECT_GE(w.max_waves_for_level[i], 2);
+    EXPECT_GE(w.max_count_enemy[i], 3);  // a bird wave may bring two birds
+    EXPECT_LE(w.time_to_call[i], 8.0f);  // the first wave comes within the first seconds
+    // A tank crosses the field from its entry to the tower in well under a level's length.
+    EXPECT_LE(1800.0f / w.velocityTank[i], 11.0f);
   }
 }
 

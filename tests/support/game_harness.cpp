@@ -1,6 +1,9 @@
 #include "support/game_harness.h"
 
 #include "scenes/assets_cache.h"
+#include "enemies/Enemigo_Controller.h"
+#include "enemies/Intanciate_grid.h"
+#include "enemies/NewEnemysController.h"
 #include "scenes/battle.h"
 #include "tools/dump.h"
 
@@ -49,6 +52,15 @@ void GameHarness::start_battle(int level) {
   frames(2);
   scenes::start_level(scene(), level);
   frames(1);
+}
+
+void GameHarness::clear_field() {
+  Intanciate_grid::instance->cancel_invokes();
+  NewEnemysController::instance->CancelAll();
+  for (auto& o : scene().objects())
+    if (o->get_component<Enemigo_Controller>()) o->destroy();
+  Intanciate_grid::instance->EnemyCount = 0;
+  NewEnemysController::instance->waves_releazed = 0;
 }
 
 int GameHarness::count_played(const std::string& clip) {

@@ -38,6 +38,8 @@ class GameHarness {
   bool until_game_scene(int max_frames = 600);
   // The game scene up, then level N begun as the play action begins it.
   void start_battle(int level);
+  // No soldier on the field and none to come, no wave under way: a test puts down what it needs.
+  void clear_field();
   // Canvas point of a world point through the camera at rest.
   static core::Vec2 canvas_of(core::Vec2 world) { return {(world.x + 960.0f) / 1.5f, (540.0f - world.y) / 1.5f}; }
   // How many times a clip has been played so far.

@@ -1,0 +1,3 @@
+#include "skills/SoulBarrier.h"
+
+void SoulBarrier::desapear() {}
