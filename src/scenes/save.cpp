@@ -32,12 +32,13 @@ void build_save(core::Scene& s, GameContext& ctx) {
   lc.starts = ctx.levels.lc_data.starts;
   manager<LevelController>(s, "LevelController");
   manager<ruleta_data>(s, "ruleta_data");
-  auto& shop = manager<shop_data>(s, "shop_data");
   auto& skills = manager<Skills_set_info>(s, "Skills_set_info");
   auto& slots = manager<SkillActiveInScene>(s, "SkillActiveInScene");
   auto& missions = manager<MisionController>(s, "MisionController");
-  load_record_starts(data_dir(), {&lc, &shop, &skills, &slots, &missions});
   manager<ManagerSave>(s, "ManagerSave");
+  // Starts after the records are read: it dresses the hero in the stored equipped items.
+  auto& shop = manager<shop_data>(s, "shop_data");
+  load_record_starts(data_dir(), {&lc, &shop, &skills, &slots, &missions});
   manager<Reset_game>(s, "Reset_game");
 }
 

@@ -7,6 +7,7 @@ class TUTORIAL_CONTROLLER : public core::Component {
   std::string_view type_name() const override { return "TUTORIAL_CONTROLLER"; }
   static TUTORIAL_CONTROLLER* instance;
   core::GameObject* mano = nullptr;
+  core::GameObject* hand_item = nullptr;  // the pointing hand of the hats tab
   void awake() override;
   ~TUTORIAL_CONTROLLER() override;
   void MoveTower();

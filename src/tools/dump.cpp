@@ -7,6 +7,9 @@
 #include "hero/New_Player_Controller.h"
 #include "rewards/Avances_data.h"
 #include "core/ui.h"
+#include "equipment/Change_Items.h"
+#include "equipment/Select_Item.h"
+#include "equipment/Shop_Controller.h"
 #include "equipment/shop_data.h"
 #include "levelmap/lc_data.h"
 #include "missions/MisionController.h"
@@ -72,6 +75,11 @@ ordered_json make_dump(core::Engine& engine) {
   if (MisionController::instance) live["MisionController"] = core::record_json(*MisionController::instance);
   if (SkillActiveInScene::instance) live["SkillActiveInScene"] = core::record_json(*SkillActiveInScene::instance);
   for (auto& e : live_registry()) live[e.name] = e.fields();
+  if (Shop_Controller::instance) {
+    live["Shop_Controller"] = core::record_json(*Shop_Controller::instance);
+    if (Shop_Controller::instance->select_item) live["Select_Item"] = core::record_json(*Shop_Controller::instance->select_item);
+  }
+  if (Change_Items::instance) live["Change_Items"] = core::record_json(*Change_Items::instance);
   if (GameController::instance) live["GameController"] = core::record_json(*GameController::instance);
   if (New_Player_Controller::instance) live["New_Player_Controller"] = core::record_json(*New_Player_Controller::instance);
   d["live"] = live;
