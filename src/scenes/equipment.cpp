@@ -276,6 +276,10 @@ void figure_and_stats(Scene& s, GameObject& shop, Shop_Controller& sc) {
 void list(Scene& s, GameObject& inset, const std::string& handler, EquipKind k, const Shop_Controller& sc,
           Shop_Controller::Kind kind, const std::function<std::function<void()>(GameObject&, int)>& attach,
           std::vector<GameObject*>& locks, std::vector<GameObject*>& worn) {
+  // Where the item panel opens; seen while it is closed.
+  GameObject& hint = ui::text(s, "Hint", inset, "Tap an item to see it and try it on.", 24, {0.5f, 0.5f},
+                              {kPanelAt.x, 0}, {280, 120});
+  text_of(hint).wrap = true;
   for (int n = 0; n < sc.items_of(kind); ++n) {
     Entry e = list_entry(s, inset, handler + ":" + std::to_string(n), k, n, sc.price_of(kind, n), nullptr);
     e.button->get_component<core::UiButton>()->on_click = attach(*e.button, n);
