@@ -350,8 +350,10 @@ void build_equipment(Scene& s, GameContext& ctx) {
          return [e] { e->ClickItemRopa(); };
        },
        sc.bloqueado_ropa, sc.puesto_ropa);
-  GameObject& notice = ui::image(s, "not_enought", shop, "ui.button.red", {0.5f, 0.5f}, {-90, kInsetY}, {400, 86});
-  auto& nt = notice.add_component<core::UiText>("Not enough coins!", 32);
+  // Over the item panel, where the eye is after a tap on buy, clear of every button.
+  GameObject& notice = ui::image(s, "not_enought", shop, "ui.button.red", {0.5f, 0.5f}, {kPanelAt.x, kPanelAt.y + 40},
+                                 {330, 80});
+  auto& nt = notice.add_component<core::UiText>("Not enough coins!", 28);
   nt.outline_width = 4;
   sc.not_enought = &nt;
   core::set_ui_alpha(notice, 0.0f);
