@@ -19,7 +19,13 @@ class shop_data : public core::Component {
   int Tengo_puesto_Arma = 0;
 
   void awake() override;
+  void start() override;
   ~shop_data() override;
+
+  // Apply an item as equipped, without an ownership check (start-up).
+  void SetSkillhats(int life_h, int coins_h, int magia_h, int numberhat);
+  void SetSkillRopa(int life, int arm, int magia, int numberopa);
+  void SetSkillArma(int life_m, int coins_m, int magia_m, int numberarma, int countshoot);
 
   // The equipped indices pick catalogue entries, so they are read only within the catalogue.
   template <class V>

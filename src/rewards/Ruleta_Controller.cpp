@@ -11,3 +11,14 @@ Ruleta_Controller::~Ruleta_Controller() {
 void Ruleta_Controller::SetRandomSkill() {}
 void Ruleta_Controller::Ads_Activar_Ruleta() {}
 void Ruleta_Controller::WacthAdRandomSkill() {}
+
+void Ruleta_Controller::init_anim_tienda() {
+  if (dontrepeatani) return;
+  if (WIN_PLAYER_UI) WIN_PLAYER_UI->set_trigger("SHOP");
+  dontrepeatani = true;
+  invoke("restartanitienda", 1.0, [this] { dontrepeatani = false; });
+}
+
+void Ruleta_Controller::reset_anim_tienda() {
+  invoke("init_anim_tienda", 1.0, [this] { init_anim_tienda(); });
+}

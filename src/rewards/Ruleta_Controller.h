@@ -1,4 +1,5 @@
 #pragma once
+#include "core/animator.h"
 #include "core/object.h"
 
 // Filled in when roulette lands.
@@ -11,4 +12,10 @@ class Ruleta_Controller : public core::Component {
   void SetRandomSkill();
   void Ads_Activar_Ruleta();
   void WacthAdRandomSkill();
+
+  // The hero figure of the shop, and its "SHOP" trigger fired at most once a second.
+  core::Animator* WIN_PLAYER_UI = nullptr;
+  bool dontrepeatani = false;
+  void init_anim_tienda();
+  void reset_anim_tienda();
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "scenes/audio.h"
+#include "scenes/equipment.h"
 #include "scenes/grid.h"
 #include "scenes/levelmap.h"
 #include "scenes/screens.h"
@@ -250,25 +251,18 @@ GameObject& build_hero(Scene& s, GameController& gc) {
   auto& npc = hero.add_component<New_Player_Controller>();
   gc.PLAYER = &hero;
 
-  Vec2 hip{0, L.leg_front.y};
-  child(s, "LegBack", hero, L.leg_back, "hero.leg", 1);
-  child(s, "LegFront", hero, L.leg_front, "hero.leg", 2);
-  GameObject& upper = child(s, "BODY_R", hero, hip);
-  npc.BODY_R = &upper;
-  GameObject& arm_back = child(s, "ArmBack", upper, L.shoulder_back - hip, "hero.arm.back", 0);
-  arm_back.set_local_rotation(L.arm_back_rest_deg);
-  child(s, "Torso", upper, L.torso - hip, "hero.torso", 3);
-  child(s, "Suit", upper, L.torso - hip, assets::equip_sprite_name(assets::EquipKind::Suit, 0), 4);
-  child(s, "Head", upper, L.head - hip, "hero.head", 5);
-  child(s, "Hat", upper, L.hat - hip, assets::equip_sprite_name(assets::EquipKind::Hat, 0), 6);
-  GameObject& arm = child(s, "arma_r", upper, L.shoulder_front - hip, "hero.arm", 7);
+  FigureParts fig = build_world_figure(s, hero);
+  Change_Items& ci = *Change_Items::instance;
+  ci.r_casco = fig.hats;
+  ci.r_cuerpo = fig.suits;
+  ci.r_arma = fig.weapons;
+  npc.BODY_R = fig.body;
+  GameObject& arm = *fig.arm;
   npc.arma_r = &arm;
-  GameObject& weapon = child(s, "Weapon", arm, L.hand, assets::equip_sprite_name(assets::EquipKind::Weapon, 0), 8);
-  child(s, "Hand", arm, L.hand, "hero.hand", 9);
   npc.pos_shoot = &child(s, "pos_shoot", arm, L.hand + Vec2{46, 0});
   npc.arma_anim = &arm.add_component<core::Animator>();
   auto& kick = arm.add_component<WeaponKick>();
-  kick.weapon = &weapon;
+  kick.weapon = fig.weapon;
 
   // Hit zones: enemies aim at these.
   GameObject& head_zone = child(s, "HeadZone", hero, L.head);
@@ -444,6 +438,7 @@ void build_battle(Scene& s, GameContext& ctx) {
   build_levelmap(s, ctx);
   build_victory(s, ctx);
   build_save(s, ctx);
+  build_equipment(s, ctx);
 }
 
 void start_level(Scene&, int level) { LevelLauncher::PlayLevel(level); }

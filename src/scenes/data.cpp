@@ -12,11 +12,7 @@ namespace {
 using nlohmann::json;
 
 json read_json(const std::string& dir, const std::string& file) {
-  std::ifstream in(std::filesystem::path(dir) / file);
-  if (!in) throw DataError("data file " + file + ": cannot be read from " + dir);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  json j = json::parse(ss.str(), nullptr, false);
+  json j = json::parse(read_data_text(dir, file), nullptr, false);
   if (j.is_discarded()) throw DataError("data file " + file + ": not valid JSON");
   if (!j.is_object()) throw DataError("data file " + file + ": must hold one JSON object");
   return j;
@@ -51,6 +47,14 @@ struct At {
 };
 
 }  // namespace
+
+std::string read_data_text(const std::string& dir, const std::string& file) {
+  std::ifstream in(std::filesystem::path(dir) / file);
+  if (!in) throw DataError("data file " + file + ": cannot be read from " + dir);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
 
 std::string data_dir() {
   std::error_code ec;

@@ -23,6 +23,8 @@ struct GameData {
 
 // The folder holding the data files: beside the executable, else the source tree's.
 std::string data_dir();
+// The whole text of a data file; DataError when it cannot be read.
+std::string read_data_text(const std::string& dir, const std::string& file);
 GameData load_game_data(const std::string& dir);
 
 }  // namespace scenes

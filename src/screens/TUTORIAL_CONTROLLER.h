@@ -16,6 +16,7 @@ class TUTORIAL_CONTROLLER : public core::Component {
   core::GameObject* dragtower = nullptr;         // the hint that shows how to drag the tower
   core::SpriteRenderer* spr_up = nullptr;        // the tower control's picture
   core::BoxCollider* up = nullptr;               // the tower control's touch area
+  core::GameObject* hand_item = nullptr;          // the pointing hand of the hats tab
   void awake() override;
   ~TUTORIAL_CONTROLLER() override;
   void MoveTower();

@@ -20,6 +20,8 @@
 #include "screens/TUTORIAL_CONTROLLER.h"
 #include "levelmap/LevelController.h"
 #include "levelmap/lc_data.h"
+#include "equipment/Shop_Controller.h"
+#include "equipment/shop_data.h"
 #include "screens/Continue_Pantalla.h"
 
 namespace tools {
@@ -97,6 +99,36 @@ std::vector<WaveTarget> wave_targets(core::Engine& engine, core::Vec2 hero) {
     out.push_back({o, o->position() + core::Vec2{-40, 0}, {-speed, 0}, std::max(0.0f, gap) / std::max(speed, 1.0f)});
   }
   return out;
+}
+
+// The purchase the player would make now: of every kind, the first item past the worn one that
+// it does not own and that gives more life and magic together than the worn one (weapons firing
+// one projectile only: every extra one counts against par); of those, the cheapest, when the
+// coins cover it and still keep two revives of the next level.
+struct Purchase {
+  Shop_Controller::Kind kind;
+  int item, price;
+};
+std::optional<Purchase> next_purchase(int coins, int reserve) {
+  const Shop_Controller& sc = *Shop_Controller::instance;
+  const shop_data& sd = *shop_data::instance;
+  using K = Shop_Controller::Kind;
+  std::optional<Purchase> best;
+  for (K k : {K::Hat, K::Ropa, K::Arma}) {
+    const std::vector<bool>& owned = k == K::Hat ? sd.candado_hat : k == K::Ropa ? sd.candado_ropa : sd.candado_arma;
+    const int worn = k == K::Hat ? sd.Tengo_puesto_Hat : k == K::Ropa ? sd.Tengo_puesto_Ropa : sd.Tengo_puesto_Arma;
+    const int worth = sc.life_of(k, worn) + sc.magic_of(k, worn);
+    for (int n = worn + 1; n < sc.items_of(k); ++n) {
+      if (size_t(n) < owned.size() && owned[size_t(n)]) continue;
+      if (k == K::Arma && sc.ssarma[size_t(n)].count_shoots != 1) continue;
+      if (sc.life_of(k, n) + sc.magic_of(k, n) <= worth) continue;
+      int price = sc.price_of(k, n);
+      if (!best || price < best->price) best = Purchase{k, n, price};
+      break;
+    }
+  }
+  if (!best || coins - best->price < reserve) return std::nullopt;
+  return best;
 }
 
 bool alive(const Enemigo_Controller& e) {
@@ -302,6 +334,57 @@ bool Autoplayer::enter_level(int level) {
   return false;
 }
 
+bool Autoplayer::tap_shown(const std::string& name) {
+  // The title and the victory panel both have a shop button: the one on screen is tapped.
+  for (auto& b : touchable_buttons(engine_)) {
+    if (b.name != name) continue;
+    core::Vec2 at = b.rect.center();
+    if (at.x < 0 || at.y < 0 || at.x > core::kCanvasWidth || at.y > core::kCanvasHeight) continue;
+    core::GameObject* target = core::ui_event_target(core::ui_hit(engine_.scene(), at));
+    if (!target || target->name() != name) continue;
+    engine_.input().queue_press(at);
+    frames(1);
+    engine_.input().queue_release();
+    frames(1);
+    return true;
+  }
+  return false;
+}
+
+void Autoplayer::shop_for(int next_level) {
+  GameController& gc = *GameController::instance;
+  const int revive = next_level < int(gc.Cost_Revive.size()) ? gc.Cost_Revive[size_t(next_level)] : 0;
+  const int reserve = 2 * revive;
+  if (!next_purchase(gc.Coins, reserve)) return;
+  // The victory panel's row is still sliding in at first: wait until the shop button is clear.
+  bool open = false;
+  for (int i = 0; i < 180 && !(open = tap_shown("Botones.ITEMBUTTONS")); ++i) frames(1);
+  if (!open) return;
+  frames(75);
+  using K = Shop_Controller::Kind;
+  for (int bought = 0; bought < 3; ++bought) {
+    auto p = next_purchase(gc.Coins, reserve);
+    if (!p) break;
+    const char* tab = p->kind == K::Hat ? "Botones.ShopRopa" : p->kind == K::Ropa ? "Botones.ShopTraje" : "Botones.ShopArma";
+    const char* entry = p->kind == K::Hat    ? "Shop_hat_info.ClickItemHat:"
+                        : p->kind == K::Ropa ? "Shop_items_info.ClickItemRopa:"
+                                             : "shop_arma_info.ClickItemArma:";
+    tap_shown(tab);
+    frames(6);
+    if (!tap_shown(entry + std::to_string(p->item))) break;
+    frames(6);
+    const int before = gc.Coins;
+    if (!tap_shown("Select_Item.Comprar_And_Equipar")) break;
+    frames(6);
+    if (gc.Coins >= before) break;
+    spent_ += before - gc.Coins;
+    const char* kind = p->kind == K::Hat ? "hat " : p->kind == K::Ropa ? "suit " : "weapon ";
+    bought_.push_back(kind + std::to_string(p->item));
+  }
+  tap_shown("Botones.CerrarTienda");
+  frames(75);
+}
+
 bool Autoplayer::fire_once(int& shots) {
   GameController* gc = GameController::instance;
   New_Player_Controller* hero = New_Player_Controller::instance;
@@ -497,6 +580,11 @@ int Autoplayer::run() {
     Outcome out = Outcome::Lost;
     while (r.attempts < opt_.max_attempts) {
       ++r.attempts;
+      if (!in_battle) shop_for(level);
+      r.bought.insert(r.bought.end(), bought_.begin(), bought_.end());
+      r.spent += spent_;
+      bought_.clear();
+      spent_ = 0;
       if (!in_battle && !enter_level(level)) {
         out = Outcome::Stuck;
         r.result = "stuck";
@@ -524,10 +612,14 @@ int Autoplayer::run() {
       break;
     }
     if (level < opt_.last) {
-      // The next-level button of the victory panel.
+      // Shopping from the victory panel, then its next-level button; the map if it is gone.
       wait_for_button("Botones.PlayLevels", 5);
-      tap("Botones.PlayLevels");
-      in_battle = true;
+      shop_for(level + 1);
+      in_battle = tap_shown("Botones.PlayLevels");
+      if (!in_battle) {
+        tap_shown("Botones.ENDGAMEPARTIDA");
+        frames(60);
+      }
     }
   }
   return 0;

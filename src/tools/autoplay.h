@@ -27,8 +27,8 @@ struct LevelResult {
   int attempts = 0, shots = 0, par = 0, stars = 0, coins_earned = 0, life_left = 0, deaths = 0, revives = 0;
   double duration = 0;  // game seconds, every attempt
   std::vector<std::string> met;     // what the level brought: "waves", "boss", "mini_boss", ...
-  std::vector<std::string> bought;  // what the player bought before it
-  int spent = 0;                    // coins spent in the shop before it
+  std::vector<std::string> bought;  // equipment bought before it, "hat 3", "weapon 7"
+  int spent = 0;                    // coins those cost
 };
 
 struct AutoplayReport {
@@ -67,6 +67,9 @@ class Autoplayer {
   bool tap(const std::string& name);
   bool wait_for_button(const std::string& name, double seconds);
   bool enter_level(int level);
+  // From the title or the victory panel: buys what it values for `next_level`, then closes the shop.
+  void shop_for(int next_level);
+  bool tap_shown(const std::string& name);
   enum class Outcome { Won, Lost, Stuck, NotStarted };
   Outcome play_level(LevelResult& r);
   bool fire_once(int& shots);
@@ -81,6 +84,8 @@ class Autoplayer {
   AutoplayOptions opt_;
   uint64_t rng_state_;
   AutoplayReport report_;
+  std::vector<std::string> bought_;  // since the last level began
+  int spent_ = 0;
   std::string error_;
 };
 

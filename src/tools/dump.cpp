@@ -13,6 +13,7 @@
 #include "enemies/Intanciate_grid.h"
 #include "enemies/NewEnemysController.h"
 #include "equipment/Change_Items.h"
+#include "equipment/Select_Item.h"
 #include "equipment/Shop_Controller.h"
 #include "equipment/shop_data.h"
 #include "hero/New_Player_Controller.h"
@@ -45,6 +46,15 @@ LiveEntry live() {
   }};
 }
 
+// The shop's item panel has no instance of its own: it is reached through the shop.
+LiveEntry shop_item_panel() {
+  return {[]() -> std::optional<std::pair<std::string, nlohmann::ordered_json>> {
+    if (!Shop_Controller::instance || !Shop_Controller::instance->select_item) return std::nullopt;
+    Select_Item& panel = *Shop_Controller::instance->select_item;
+    return std::pair{std::string(panel.type_name()), core::record_json(panel)};
+  }};
+}
+
 }  // namespace
 
 const std::vector<LiveEntry>& live_managers() {
@@ -71,6 +81,7 @@ const std::vector<LiveEntry>& live_managers() {
       live<BOSSCONTROL_2020>(),
       live<Skills_Controller>(),
       live<Shop_Controller>(),
+      shop_item_panel(),
       live<Change_Items>(),
       live<GENERATOR_COINS>(),
       live<CamaraController>(),

@@ -18,6 +18,7 @@
 #include "core/ui.h"
 #include "core/engine_fixture.h"
 #include "equipment/Shop_Controller.h"
+#include "equipment/shop_data.h"
 #include "hero/New_Player_Controller.h"
 #include "screens/Botones.h"
 #include "screens/UIANIMATION.h"
@@ -42,6 +43,7 @@ struct StatsScene {
     gc->EnemyMagiaForNextLevel.assign(161, -1);
     hero = &s.create("Player").add_component<New_Player_Controller>();
     s.create("Botones").add_component<Botones>();
+    s.create("ShopData").add_component<shop_data>();
     shop = &s.create("Shop").add_component<Shop_Controller>();
     texts = &s.create("GeneralText").add_component<GENERAL_TEXT>();
     texts->txt_enemy_life = &s.create("txt_enemy_life").add_component<core::UiText>();

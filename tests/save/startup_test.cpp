@@ -209,16 +209,18 @@ TEST_F(StartUp, SkillsSetInfoStartsBeforeTheRecordsAreRead) {
 }
 
 // The statistics start after the records are read: their totals and the hero's come from the
-// stored bonuses (the music switch of the options is tested with the options).
+// stored skill bonuses and the stored worn hat (the music switch of the options is tested with
+// the options).
 TEST_F(StartUp, StatisticsStartFromTheStoredRecord) {
   seed(path, [](platform::SqliteStore& s) {
     s.set_int("first", 1);
-    s.set_string("generalinfo", R"({"_life_hat":40,"_magic_arma":25})");
+    s.set_string("generalinfo", R"({"_Add_life_Skill":40,"_Add_magic_Skill":25})");
+    s.set_string("shopdata", R"({"Tengo_puesto_Hat":4})");  // +14 life
   });
   auto h = boot(path, false);
-  EXPECT_EQ(GENERAL_INFO::instance->real_life, 140);
-  EXPECT_EQ(New_Player_Controller::instance->hp, 140.0f);
-  EXPECT_EQ(New_Player_Controller::instance->text_life->text, "140");
+  EXPECT_EQ(GENERAL_INFO::instance->real_life, 154);
+  EXPECT_EQ(New_Player_Controller::instance->hp, 154.0f);
+  EXPECT_EQ(New_Player_Controller::instance->text_life->text, "154");
 }
 
 }  // namespace

@@ -148,6 +148,13 @@ TEST_F(Screens, ShopOnEveryTab) {
     h.seconds(0.3);
     check_screen(h, name);
   }
+  // The item panel, over a locked item and over the worn one, and the not-enough notice.
+  tap("Shop_items_info.ClickItemRopa:9", 0.3);
+  check_screen(h, "item panel, locked");
+  tap("Select_Item.Comprar_And_Equipar", 0.3);
+  check_screen(h, "not enough coins");
+  tap("Shop_items_info.ClickItemRopa:0", 1.5);
+  check_screen(h, "item panel, worn");
 }
 
 TEST_F(Screens, OptionsAndInformation) {

@@ -69,10 +69,14 @@ TEST_F(Title, ShopOpensSwitchesAndCloses) {
   EXPECT_EQ(b.titulo_shop->text, "HAT");
   EXPECT_TRUE(b.shop_panel[1]->active_self());
   EXPECT_TRUE(on_canvas(rect_of(UIANIMATION::instance->SHOP)));
-  // A tab whose screen is not built yet refuses.
+  // A tab whose screen is not built yet refuses; the item tabs switch.
   int before = h.count_played("errorskill");
-  ASSERT_TRUE(h.tap("Botones.ShopArma"));
+  ASSERT_TRUE(h.tap("Botones.ShopSkills"));
   EXPECT_EQ(h.count_played("errorskill"), before + 1);
+  ASSERT_TRUE(h.tap("Botones.ShopArma"));
+  EXPECT_EQ(b.titulo_shop->text, "WEAPONS");
+  EXPECT_TRUE(b.shop_panel[2]->active_self());
+  EXPECT_FALSE(b.shop_panel[1]->active_self());
   // Closing and reopening within half a second leaves the shop open.
   ASSERT_TRUE(h.tap("Botones.CerrarTienda"));
   h.seconds(0.2);

@@ -109,7 +109,11 @@ TEST_F(AutoplayRun, WinsLevelsOneAndTwoAtFullSkillAndRepeatsItsReport) {
       EXPECT_GT(l["life_left"].get<int>(), 0);
       EXPECT_EQ(l["deaths"], 0);
       EXPECT_GT(l["duration"].get<double>(), 1.0);
+      EXPECT_TRUE(l["met"].is_array());
     }
+    // From the first 150 coins, the cheapest upgrade that leaves two revives: the 60-coin cap.
+    EXPECT_EQ(j["levels"][0]["bought"], nlohmann::json::array({"hat 1"}));
+    EXPECT_EQ(j["levels"][0]["spent"], 60);
     EXPECT_EQ(j["stopped"], "");
     EXPECT_GT(fs::file_size(plot), 1000u);
   }
@@ -125,8 +129,7 @@ TEST_F(AutoplayRun, MeetsTheWavesAndWinsThroughThemSayingWhatEachLevelBrought) {
     SCOPED_TRACE(l.dump());
     EXPECT_EQ(l["result"], "won");
     EXPECT_EQ(l["met"], i == 0 ? nlohmann::json::array() : nlohmann::json::array({"waves"}));
-    EXPECT_EQ(l["bought"], nlohmann::json::array());
-    EXPECT_EQ(l["spent"], 0);
+    EXPECT_EQ(l["bought"].empty(), l["spent"] == 0);  // coins earned on the way may go to the shop
     EXPECT_GT(l["life_left"].get<int>(), 0);
   }
 }
