@@ -16,6 +16,7 @@
 #include "rewards/freecoins.h"
 #include "rewards/rate_game.h"
 #include "screens/AlphaFollow.h"
+#include "screens/BackKey.h"
 #include "screens/Botones.h"
 #include "screens/Continue_Pantalla.h"
 #include "screens/Options.h"
@@ -258,6 +259,27 @@ void build_pause_and_options(Scene& s, Botones& b) {
   info.set_active(false);
 }
 
+// ---- the back key and its quit question ----
+
+void build_back_key(Scene& s) {
+  auto& back = s.create("BackKey").add_component<BackKey>();
+  GameObject& c = ui::canvas(s, "QuitCanvas", 40);
+  GameObject& screen = ui::rect(s, "QuitQuestion", c, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  screen.get_component<core::UiRect>()->stretch();
+  GameObject& dim = ui::image(s, "Dim", screen, "", {0.5f, 0.5f}, {0, 0}, {0, 0}, true);
+  dim.get_component<core::UiRect>()->stretch();
+  image_of(dim).color = core::Color(20, 16, 36, 150);
+  GameObject& panel = ui::panel(s, "QuitPanel", screen, {0.5f, 0.5f}, {0, 0}, {560, 300}, true);
+  ui::text(s, "Question", panel, "QUIT THE GAME?", 38, {0.5f, 1}, {0, -44}, {480, 60});
+  BackKey* k = &back;
+  ui::button(s, "BackKey.ConfirmQuit", panel, {0.5f, 0}, {-130, 80}, {220, 84}, style("red", "ui.icon.quit", "YES"),
+             [k] { k->ConfirmQuit(); });
+  ui::button(s, "BackKey.CancelQuit", panel, {0.5f, 0}, {130, 80}, {220, 84}, style("green", "ui.icon.back", "NO"),
+             [k] { k->CancelQuit(); });
+  back.quit_question = &screen;
+  screen.set_active(false);
+}
+
 // ---- the continue screen ----
 
 void build_continue(Scene& s, Botones& b, Continue_Pantalla& cp) {
@@ -353,6 +375,7 @@ void build_menus(Scene& s, GameContext& ctx) {
   build_shop(s, b, ua);
   build_pause_and_options(s, b);
   build_continue(s, b, *b.Continuar_pantalla);
+  build_back_key(s);
 
   s.create("Ads").add_component<Ads>(ctx.data.ad_app_id, ctx.data.ad_test_mode);
   s.create("freecoins").add_component<freecoins>();
