@@ -19,6 +19,7 @@
 #include "screens/BackKey.h"
 #include "screens/Botones.h"
 #include "screens/Continue_Pantalla.h"
+#include "screens/Notice.h"
 #include "screens/Options.h"
 #include "screens/PAUSE_VAR.h"
 #include "screens/ScreenLock.h"
@@ -278,6 +279,12 @@ void build_back_key(Scene& s) {
              [k] { k->CancelQuit(); });
   back.quit_question = &screen;
   screen.set_active(false);
+
+  auto& notice = s.create("Notice").add_component<Notice>();
+  GameObject& box = ui::panel(s, "NoticeBox", c, {0.5f, 0}, {0, 110}, {640, 80});
+  notice.text = &text_of(ui::text(s, "NoticeText", box, "", 26, {0.5f, 0.5f}, {0, 0}, {600, 60}));
+  notice.box = &box;
+  box.set_active(false);
 }
 
 // ---- the continue screen ----

@@ -351,6 +351,18 @@ SDL_Window* create_game_window(bool fullscreen, int x, int y, int width, int hei
   return w;
 }
 
+bool write_image_png(const core::Image& image, const std::string& path) {
+  std::vector<uint8_t> rgba(image.pixels.size() * 4);
+  for (size_t i = 0; i < image.pixels.size(); ++i) {
+    const core::Color c = image.pixels[i];
+    rgba[4 * i] = c.r;
+    rgba[4 * i + 1] = c.g;
+    rgba[4 * i + 2] = c.b;
+    rgba[4 * i + 3] = c.a;
+  }
+  return write_png(rgba, image.width, image.height, path);
+}
+
 const std::string& font_path(bool bold) { return bold ? font_files().bold : font_files().regular; }
 
 Vec2 measure_text_units(std::string_view text, float size, bool bold) {
