@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "assets/app_icon.h"
 #include "scenes/assets_cache.h"
 #include "tools/autoplay.h"
 #include "tools/report_plot.h"
@@ -46,6 +47,14 @@ std::string default_save_path() {
   return dir.empty() ? std::string("torvanelquix.db") : dir + "progress.db";
 }
 
+// The window's own settings live beside the progress store, never in it; a throwaway store of
+// --level leaves them beside the player's usual one.
+std::string window_settings_path(const Options& o) {
+  if (o.save) return (std::filesystem::path(*o.save).parent_path() / "window.json").string();
+  std::string dir = platform::user_data_dir("quorbill", "torvanelquix");
+  return dir.empty() ? std::string() : dir + "window.json";
+}
+
 platform::AdMode ad_mode(AdsFlag f) {
   switch (f) {
     case AdsFlag::Finish: return platform::AdMode::Finish;
@@ -71,7 +80,8 @@ class GameApp {
  private:
   int open_platform();  // 0, or the exit code
   void pump_events(bool take_input);
-  void calm_moment();  // lost focus or went to the background
+  void calm_moment();  // lost focus, minimised, hidden or went to the background
+  void wake_moment();  // back from any of them
   void frame(int64_t ns) { engine_->frame(ns); }
   int run_autoplay(bool windowed);
 
@@ -115,8 +125,9 @@ int GameApp::open_platform() {
       std::fprintf(stderr, "torvanelquix: no display here; run it headless instead: torvanelquix --headless --script FILE\n");
       return 1;
     }
-    window_ = platform::GameWindow::open(opt_.fullscreen);
+    window_ = platform::GameWindow::open(opt_.fullscreen, window_settings_path(opt_));
     if (!window_) return 1;
+    window_->set_icon(assets::draw_app_icon(64));
     auto r = std::make_unique<platform::SdlRenderer>(window_->handle(), shared.sprites);
     if (!r->ok()) return 1;
     renderer_ = std::move(r);
@@ -139,9 +150,12 @@ int GameApp::open_platform() {
 
 void GameApp::calm_moment() {
   if (store_) store_->checkpoint();
+  engine_->audio().backend().set_paused(true);
   // A battle left in the background waits on the pause screen.
   if (GameController::instance && GameController::instance->GAMESTART && Botones::instance) Botones::instance->PausedGame();
 }
+
+void GameApp::wake_moment() { engine_->audio().backend().set_paused(false); }
 
 void GameApp::pump_events(bool take_input) {
   using Kind = platform::WindowEvent::Kind;
@@ -150,6 +164,13 @@ void GameApp::pump_events(bool take_input) {
     switch (e.kind) {
       case Kind::Quit: quit_ = true; break;
       case Kind::Calm: calm_moment(); break;
+      case Kind::Wake: wake_moment(); break;
+      case Kind::Fullscreen:
+        if (window_) window_->toggle_fullscreen();
+        break;
+      case Kind::Placed:
+        if (window_) window_->placed();
+        break;
       case Kind::PointerDown:
       case Kind::PointerUp:
       case Kind::PointerMove: {

@@ -14,7 +14,8 @@ namespace core {
 inline Vec2 canvas_to_screen(Vec2 c) { return {1.5f * c.x, 1080.0f - 1.5f * c.y}; }
 inline Vec2 screen_to_canvas(Vec2 s) { return {s.x / 1.5f, (1080.0f - s.y) / 1.5f}; }
 
-enum class Key : int { B = 'b', C = 'c', I = 'i', Left = 1000, Right, A = 'a', D = 'd', Escape = 27, Space = ' ' };
+enum class Key : int { B = 'b', C = 'c', I = 'i', Left = 1000, Right, A = 'a', D = 'd', Escape = 27, Space = ' ',
+                 AcBack = 1010, F11 };  // AcBack: a phone's back button
 
 class Input {
  public:

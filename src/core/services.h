@@ -44,6 +44,8 @@ class Shell {
  public:
   virtual ~Shell() = default;
   virtual void open_url(std::string_view url) = 0;
+  // Whether this platform has something that opens such a link (a store link needs a phone).
+  virtual bool can_open(std::string_view) const { return true; }
   virtual void quit() = 0;
   virtual bool quit_requested() const = 0;
 };

@@ -56,14 +56,24 @@ std::string read_data_text(const std::string& dir, const std::string& file) {
   return ss.str();
 }
 
+std::string data_dir_for(const std::filesystem::path& exe) {
+  const std::filesystem::path dir = exe.parent_path();
+  // Beside it in the build tree (or a copied folder), the standard place once installed.
+  for (const std::filesystem::path& d : {dir / "data", dir.parent_path() / "share" / "torvanelquix" / "data"}) {
+    std::error_code ec;
+    if (std::filesystem::exists(d / "game.json", ec)) return d.string();
+  }
+  return {};
+}
+
 std::string data_dir() {
   std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    auto beside = exe.parent_path() / "data";
-    if (std::filesystem::exists(beside / "game.json", ec)) return beside.string();
-  }
-  return TVQ_DATA_DIR;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  std::string dir = ec ? std::string() : data_dir_for(exe);
+  if (dir.empty())
+    throw DataError("the game's data folder was not found beside " + (ec ? std::string("the program") : exe.string()) +
+                    " (data/) or in ../share/torvanelquix/data");
+  return dir;
 }
 
 GameData load_game_data(const std::string& dir) {

@@ -1,6 +1,7 @@
 #pragma once
 // The game's data files (data/*.json), read and checked at start-up. A bad file stops the start
 // with one message naming the file, the entry and the field.
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,10 +22,14 @@ struct GameData {
   std::vector<std::string> season_names;  // 8
 };
 
-// The folder holding the data files: beside the executable, else the source tree's.
+// The folder holding the data files, found from where the running program is: `data/` beside
+// it (the build tree, a copied folder) or `../share/torvanelquix/data` (installed). Throws
+// DataError when neither holds them.
 std::string data_dir();
 // The whole text of a data file; DataError when it cannot be read.
 std::string read_data_text(const std::string& dir, const std::string& file);
+// The same from a given program path; empty when neither place holds game.json.
+std::string data_dir_for(const std::filesystem::path& exe);
 GameData load_game_data(const std::string& dir);
 
 }  // namespace scenes

@@ -15,8 +15,10 @@
 #include "rewards/freecoins.h"
 #include "rewards/rate_game.h"
 #include "screens/AlphaFollow.h"
+#include "screens/BackKey.h"
 #include "screens/Botones.h"
 #include "screens/Continue_Pantalla.h"
+#include "screens/Notice.h"
 #include "screens/Options.h"
 #include "screens/PAUSE_VAR.h"
 #include "screens/ScreenLock.h"
@@ -188,13 +190,19 @@ void build_shop(Scene& s, Botones& b, UIANIMATION& ua) {
 
 // ---- the pause and options panel, the information screen ----
 
-void build_pause_and_options(Scene& s, Botones& b) {
-  GameObject& c = ui::canvas(s, "PauseCanvas", 30);
-  GameObject& screen = ui::rect(s, "ContenedorPause", c, {0.5f, 0.5f}, {0, 0}, {0, 0});
+// A screen over the whole canvas with a dimmed backdrop that takes the touches under it.
+GameObject& dimmed_screen(Scene& s, const std::string& name, GameObject& parent) {
+  GameObject& screen = ui::rect(s, name, parent, {0.5f, 0.5f}, {0, 0}, {0, 0});
   screen.get_component<core::UiRect>()->stretch();
   GameObject& dim = ui::image(s, "Dim", screen, "", {0.5f, 0.5f}, {0, 0}, {0, 0}, true);
   dim.get_component<core::UiRect>()->stretch();
   image_of(dim).color = core::Color(20, 16, 36, 150);
+  return screen;
+}
+
+void build_pause_and_options(Scene& s, Botones& b) {
+  GameObject& c = ui::canvas(s, "PauseCanvas", 30);
+  GameObject& screen = dimmed_screen(s, "ContenedorPause", c);
   GameObject& panel = ui::panel(s, "PausePanel", screen, {0.5f, 0.5f}, {0, 0}, {560, 440}, true);
   auto& psv = panel.add_component<PAUSE_VAR>();
   psv.tittle = &text_of(ui::text(s, "tittle", panel, "OPTIONS", 40, {0.5f, 1}, {0, -44}, {400, 60}));
@@ -231,11 +239,7 @@ void build_pause_and_options(Scene& s, Botones& b) {
   b.OPTIONS_SCREEN = &screen;
   screen.set_active(false);
 
-  GameObject& info = ui::rect(s, "Info", c, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  info.get_component<core::UiRect>()->stretch();
-  GameObject& idim = ui::image(s, "Dim", info, "", {0.5f, 0.5f}, {0, 0}, {0, 0}, true);
-  idim.get_component<core::UiRect>()->stretch();
-  image_of(idim).color = core::Color(20, 16, 36, 150);
+  GameObject& info = dimmed_screen(s, "Info", c);
   GameObject& ipanel = ui::panel(s, "InfoPanel", info, {0.5f, 0.5f}, {0, 0}, {700, 440}, true);
   ui::text(s, "Title", ipanel, "HOW TO PLAY", 38, {0.5f, 1}, {0, -44}, {500, 56});
   GameObject& body = ui::text(s, "Body", ipanel,
@@ -248,6 +252,29 @@ void build_pause_and_options(Scene& s, Botones& b) {
              [] { Botones::instance->backinfo(); });
   b.Info = &info;
   info.set_active(false);
+}
+
+// ---- the back key and its quit question ----
+
+void build_back_key(Scene& s) {
+  auto& back = s.create("BackKey").add_component<BackKey>();
+  GameObject& c = ui::canvas(s, "QuitCanvas", 40);
+  GameObject& screen = dimmed_screen(s, "QuitQuestion", c);
+  GameObject& panel = ui::panel(s, "QuitPanel", screen, {0.5f, 0.5f}, {0, 0}, {560, 260}, true);
+  ui::text(s, "Question", panel, "QUIT THE GAME?", 38, {0.5f, 1}, {0, -44}, {480, 60});
+  BackKey* k = &back;
+  ui::button(s, "BackKey.ConfirmQuit", panel, {0.5f, 0}, {-130, 80}, {220, 84}, style("red", "ui.icon.quit", "YES"),
+             [k] { k->ConfirmQuit(); });
+  ui::button(s, "BackKey.CancelQuit", panel, {0.5f, 0}, {130, 80}, {220, 84}, style("green", "ui.icon.back", "NO"),
+             [k] { k->CancelQuit(); });
+  back.quit_question = &screen;
+  screen.set_active(false);
+
+  auto& notice = s.create("Notice").add_component<Notice>();
+  GameObject& box = ui::panel(s, "NoticeBox", c, {0.5f, 0}, {0, 110}, {640, 80});
+  notice.text = &text_of(ui::text(s, "NoticeText", box, "", 26, {0.5f, 0.5f}, {0, 0}, {600, 60}));
+  notice.box = &box;
+  box.set_active(false);
 }
 
 // ---- the continue screen ----
@@ -345,6 +372,7 @@ void build_menus(Scene& s, GameContext& ctx) {
   build_shop(s, b, ua);
   build_pause_and_options(s, b);
   build_continue(s, b, *b.Continuar_pantalla);
+  build_back_key(s);
 
   s.create("Ads").add_component<Ads>(ctx.data.ad_app_id, ctx.data.ad_test_mode);
   s.create("freecoins").add_component<freecoins>();

@@ -1,4 +1,5 @@
 #include "screens/Botones.h"
+#include "screens/Notice.h"
 
 #include "audio/SOUND_CONTROLLER.h"
 #include "battle/GameController.h"
@@ -296,7 +297,14 @@ void Botones::GetRate() {
 }
 
 void Botones::RateGame() {
-  if (core::Shell* sh = engine().shell()) sh->open_url(kStorePage);
+  core::Shell* sh = engine().shell();
+  if (!sh) return;
+  if (!sh->can_open(kStorePage)) {
+    // Nothing here opens a store page: say so rather than do nothing.
+    if (Notice::instance) Notice::instance->Show("THE STORE PAGE OPENS ON A PHONE");
+    return;
+  }
+  sh->open_url(kStorePage);
 }
 
 // ---- battle buttons ----

@@ -43,6 +43,8 @@ int key_code(const std::string& name) {
   if (n == "right") return int(core::Key::Right);
   if (n == "escape" || n == "esc") return int(core::Key::Escape);
   if (n == "space") return int(core::Key::Space);
+  if (n == "ac_back") return int(core::Key::AcBack);
+  if (n == "f11") return int(core::Key::F11);
   return 0;
 }
 

@@ -4,7 +4,14 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -154,6 +161,63 @@ TEST_F(SdlAudioTest, NoDeviceGivesNullAndOneWarning) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].first, core::LogLevel::Warning);
   EXPECT_NE(platform::open_sdl_audio(), nullptr) << "a failed open leaves nothing behind";
+}
+
+// Eight full-scale effects started at once on one device, recorded by SDL's disk driver: the
+// mix is loud but no sample reaches full scale.
+TEST_F(SdlAudioTest, AStackOfLoudEffectsNeverReachesFullScale) {
+  const std::string file = ::testing::TempDir() + "tvq_mix_" + std::to_string(::getpid()) + ".raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "1", 1);  // run ahead of real time
+  core::Clip loud;
+  loud.name = "loud";
+  for (size_t i = 0; i < 8000; ++i) {
+    const int16_t v = (i / 50) % 2 ? 32767 : -32768;  // a full-scale square
+    loud.samples.push_back(v);
+    loud.samples.push_back(v);
+  }
+  {
+    auto audio = platform::open_sdl_audio();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_NE(audio, nullptr) << SDL_GetError();
+    for (int ch = 0; ch < 8; ++ch) audio->play(ch, loud, 0, 1.0f, 1.0f, false);
+    EXPECT_TRUE(eventually([] { return Mix_Playing(-1) == 0; }));
+  }
+  std::ifstream in(file, std::ios::binary);
+  const std::string mix((std::istreambuf_iterator<char>(in)), {});
+  in.close();
+  std::remove(file.c_str());
+  std::vector<int16_t> out(mix.size() / 2);
+  std::memcpy(out.data(), mix.data(), out.size() * 2);
+  int peak = 0;
+  for (int16_t v : out) peak = std::max(peak, std::abs(int(v)));
+  ASSERT_GT(out.size(), 8000u) << "the disk driver recorded the mix";
+  EXPECT_LT(peak, 32767);
+  EXPECT_GT(peak, 20000) << "limited, not silenced";
+}
+
+// The limiter alone: a burst far over its ceiling is held under it, and quiet sound after the
+// burst comes back to its own level.
+TEST(LimiterTest, HoldsPeaksUnderTheCeilingAndLetsGo) {
+  platform::Limiter lim;
+  std::vector<int16_t> burst(4410 * 2, 32767);
+  for (size_t i = 1; i < burst.size(); i += 4) burst[i] = -32768;
+  lim.process(burst.data(), burst.size());
+  for (int16_t v : burst) ASSERT_LE(std::abs(int(v)), int(platform::Limiter::kCeiling) + 1);
+  std::vector<int16_t> quiet(44100 * 2, 1000);
+  lim.process(quiet.data(), quiet.size());
+  EXPECT_EQ(quiet.back(), 1000) << "a second after the burst the gain is back to 1";
+  EXPECT_LT(quiet.front(), 1000) << "right after it the gain is still down";
+  std::vector<int16_t> clean = {100, -200, 3000, -3000};
+  lim.process(clean.data(), clean.size());
+  EXPECT_EQ(clean, (std::vector<int16_t>{100, -200, 3000, -3000}));
+}
+
+TEST(DeviceCopyTest, ScalesAndSaturates) {
+  EXPECT_EQ(platform::device_copy({1000, -1000, 20000, -20000}, 1.0f, 2.0f),
+            (std::vector<int16_t>{2000, -2000, 32767, -32768}));
+  EXPECT_EQ(platform::device_copy({1000, -1000}, 1.0f, 0.5f), (std::vector<int16_t>{500, -500}));
 }
 
 }  // namespace

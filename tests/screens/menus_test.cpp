@@ -52,6 +52,19 @@ TEST_F(Title, ButtonsOfScreensNotBuiltYetRefuse) {
   EXPECT_EQ(h.count_played("errorskill"), before + 1);
 }
 
+// Where nothing opens a store link (a desktop), the rating button says so instead.
+TEST_F(Title, RateWhereNoStoreOpensShowsANotice) {
+  h.shell().store_links = false;
+  core::GameObject* box = h.scene().find_any("NoticeBox");
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(box->active_in_hierarchy());
+  ASSERT_TRUE(h.tap("Botones.RateGame"));
+  EXPECT_TRUE(h.shell().opened().empty());
+  EXPECT_TRUE(box->active_in_hierarchy());
+  h.seconds(3.5);
+  EXPECT_FALSE(box->active_in_hierarchy()) << "it goes by itself";
+}
+
 TEST_F(Title, RateOpensTheStorePageAndQuitAsksToQuit) {
   ASSERT_TRUE(h.tap("Botones.RateGame"));
   ASSERT_EQ(h.shell().opened().size(), 1u);

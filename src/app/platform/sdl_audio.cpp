@@ -33,9 +33,36 @@ std::vector<int16_t> resample_stereo(const std::vector<int16_t>& samples, float 
   return out;
 }
 
+std::vector<int16_t> device_copy(const std::vector<int16_t>& samples, float pitch, float gain) {
+  std::vector<int16_t> out = resample_stereo(samples, pitch);
+  if (gain != 1.0f)
+    for (int16_t& v : out) v = int16_t(std::clamp(std::lrint(float(v) * gain), -32768L, 32767L));
+  return out;
+}
+
+void Limiter::process(int16_t* samples, size_t count) {
+  // Release: the envelope falls towards the signal by 1/4410 of the gap each sample (~0.1 s).
+  constexpr float kRelease = 1.0f / 4410.0f;
+  for (size_t i = 0; i + 1 < count; i += 2) {
+    // Both sides share one gain so the stereo image holds.
+    const float peak = float(std::max(std::abs(int(samples[i])), std::abs(int(samples[i + 1]))));
+    env_ = peak > env_ ? peak : env_ + (peak - env_) * kRelease;
+    const float g = gain();
+    if (g < 1.0f) {
+      samples[i] = int16_t(std::lrint(float(samples[i]) * g));
+      samples[i + 1] = int16_t(std::lrint(float(samples[i + 1]) * g));
+    }
+  }
+}
+
 namespace {
 
-bool g_open = false;  // SDL_mixer has one device per process
+bool g_open = false;
+Limiter g_limiter;  // runs on the device's thread only
+
+void limit_mix(void*, Uint8* stream, int len) {
+  g_limiter.process(reinterpret_cast<int16_t*>(stream), size_t(len) / sizeof(int16_t));
+}  // SDL_mixer has one device per process
 
 int mixer_volume(float v) { return int(std::lrint(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -48,6 +75,7 @@ class SdlAudio final : public core::AudioBackend {
     // Chunks first: they point into the sample buffers of the cache.
     for (auto& [key, entry] : cache_) Mix_FreeChunk(entry.chunk);
     cache_.clear();
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_open = false;
@@ -104,7 +132,7 @@ class SdlAudio final : public core::AudioBackend {
     }
     if (entry.chunk) Mix_FreeChunk(entry.chunk);  // halts channels still playing it
     entry.chunk = nullptr;
-    entry.samples = resample_stereo(clip.samples, float(step) / 200.0f);
+    entry.samples = device_copy(clip.samples, float(step) / 200.0f, clip.music ? kMusicGain : kEffectGain);
     entry.source = clip.samples.data();
     entry.source_size = clip.samples.size();
     if (entry.samples.empty()) return nullptr;
@@ -130,12 +158,14 @@ std::unique_ptr<core::AudioBackend> open_sdl_audio() {
     core::log_warning(std::string("no sound device (") + SDL_GetError() + "); going on without sound");
     return nullptr;
   }
+  g_limiter = Limiter{};  // before the device's thread starts
   // No format changes allowed: SDL converts to the device, and our clips can be handed over raw.
   if (Mix_OpenAudioDevice(core::kAudioRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
     core::log_warning(std::string("no sound device (") + Mix_GetError() + "); going on without sound");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
+  Mix_SetPostMix(limit_mix, nullptr);
   return std::make_unique<SdlAudio>();
 }
 

@@ -361,18 +361,30 @@ bool init_ttf() {
   return true;
 }
 
-SDL_Window* create_game_window(bool fullscreen) {
+SDL_Window* create_game_window(bool fullscreen, int x, int y, int width, int height) {
   if (!init_video(false)) return nullptr;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* w = SDL_CreateWindow("Torvanelquix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kCanvasW,
-                                   kCanvasH, flags | SDL_WINDOW_OPENGL);
+  const bool placed = x >= 0 && y >= 0;
+  const int px = placed ? x : int(SDL_WINDOWPOS_CENTERED), py = placed ? y : int(SDL_WINDOWPOS_CENTERED);
+  const int pw = width > 0 ? width : kCanvasW, ph = height > 0 ? height : kCanvasH;
+  SDL_Window* w = SDL_CreateWindow("Torvanelquix", px, py, pw, ph, flags | SDL_WINDOW_OPENGL);
   // Without GL the software renderer still works on a plain window.
-  if (!w)
-    w = SDL_CreateWindow("Torvanelquix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kCanvasW, kCanvasH,
-                         flags);
+  if (!w) w = SDL_CreateWindow("Torvanelquix", px, py, pw, ph, flags);
   if (!w) core::log_error(sdl_error("cannot create the game window"));
   return w;
+}
+
+bool write_image_png(const core::Image& image, const std::string& path) {
+  std::vector<uint8_t> rgba(image.pixels.size() * 4);
+  for (size_t i = 0; i < image.pixels.size(); ++i) {
+    const core::Color c = image.pixels[i];
+    rgba[4 * i] = c.r;
+    rgba[4 * i + 1] = c.g;
+    rgba[4 * i + 2] = c.b;
+    rgba[4 * i + 3] = c.a;
+  }
+  return write_png(rgba, image.width, image.height, path);
 }
 
 const std::string& font_path(bool bold) { return bold ? font_files().bold : font_files().regular; }

@@ -19,9 +19,12 @@ namespace platform {
 bool init_video(bool headless);
 bool init_ttf();
 
-// A resizable 1280x720 window titled "Torvanelquix" (desktop fullscreen when asked);
-// nullptr with a log line on failure. The caller owns it.
-SDL_Window* create_game_window(bool fullscreen);
+// A resizable window titled "Torvanelquix", 1280x720 and centred unless told otherwise (desktop
+// fullscreen when asked); nullptr with a log line on failure. The caller owns it.
+// A picture as a PNG file; false after a log line when it cannot be written.
+bool write_image_png(const core::Image& image, const std::string& path);
+
+SDL_Window* create_game_window(bool fullscreen, int x = -1, int y = -1, int w = 0, int h = 0);
 
 // Where the 1280x720 canvas sits in a drawable of out_w x out_h pixels: uniformly scaled,
 // centred, with bars on the two spare sides. pixel = canvas * scale + (x, y).

@@ -42,6 +42,12 @@ bool is_openable_url(std::string_view url) {
   return true;
 }
 
+bool is_store_link(std::string_view url) { return starts_with_nocase(url, "market://"); }
+
+bool SdlShell::can_open(std::string_view url) const {
+  return !is_store_link(url) || std::string_view(SDL_GetPlatform()) == "Android";
+}
+
 SdlShell::SdlShell() : SdlShell(Opener(SDL_OpenURL)) {}
 SdlShell::SdlShell(Opener opener) : opener_(std::move(opener)) {}
 

@@ -13,6 +13,7 @@ namespace platform {
 // Only store and web links leave the game: `market://`, `https://` and `http://` (scheme in
 // any case) followed by something, without spaces or control characters.
 bool is_openable_url(std::string_view url);
+bool is_store_link(std::string_view url);  // market://
 
 class SdlShell final : public core::Shell {
  public:
@@ -24,6 +25,8 @@ class SdlShell final : public core::Shell {
   // Hands the link to SDL (which starts the handler directly, no shell); anything else is
   // refused with a warning.
   void open_url(std::string_view url) override;
+  // Store (market://) links open only where a store app handles them: on Android.
+  bool can_open(std::string_view url) const override;
   void quit() override;
   bool quit_requested() const override { return quit_; }
 
@@ -36,8 +39,10 @@ class RecordingShell final : public core::Shell {
  public:
   // Filters like SdlShell, then records instead of opening.
   void open_url(std::string_view url) override;
+  bool can_open(std::string_view url) const override { return store_links || !is_store_link(url); }
   void quit() override;
   bool quit_requested() const override { return quit_; }
+  bool store_links = true;  // as a phone; false as a desktop
 
   const std::vector<std::string>& opened() const { return opened_; }
   const std::vector<std::string>& rejected() const { return rejected_; }
