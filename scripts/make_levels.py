@@ -27,7 +27,7 @@ SEASONS = LEVELS // SEASON
 # whose behaviour is missing would leave its level unplayable. Their planned levels and every
 # value they use are already filled in below, so landing one is a matter of setting it True here.
 LANDED = {
-    "boss": False,
+    "boss": True,
     "mini_boss": False,
     "skill_gift": False,
     "bonus": False,
@@ -87,6 +87,11 @@ def round_to(x, step):
 
 def whole(x):
     return int(math.floor(x + 0.5))
+
+
+def weak_points(n):
+    """The boss's weak points: three more every second season (3, 3, 6, 6, 9, 9, 12, 12)."""
+    return 3 * ((season_of(n) + 1) // 2) if is_boss_level(n) else 0
 
 
 def planned_waves(n):
@@ -160,7 +165,8 @@ def level_entry(n):
     if planned_waves(n) and LANDED["waves"]:
         par += waves * 2
     if boss and LANDED["boss"]:
-        par += 12
+        # One shot a weak point with a miss in three, and a shot or two at the stones on the way.
+        par += math.ceil(weak_points(n) * 1.5) + 4
     elif mini and LANDED["mini_boss"]:
         par += 8
     par = max(1, math.ceil(par))
@@ -228,6 +234,9 @@ def level_entry(n):
             "time_to_call_enemy": pace,
             "min_toattack": attack_min,
             "max_toattack": attack_max,
+        },
+        "Boss_Damage_Control": {
+            "points_to_damage": weak_points(n),
         },
         "ui_miniboss": {
             # Boss stones and spikes; the mini-boss's do half.

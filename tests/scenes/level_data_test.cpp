@@ -117,17 +117,16 @@ TEST(ShippedLevels, DifficultyRisesThroughASeasonAndEasesIntoTheNext) {
   expect_easier(t, 1, 160);
 }
 
-// Until the mini-boss and the boss land, each season's tenth and twentieth levels stand out
-// through their soldiers: harder than the levels on either side.
-TEST(ShippedLevels, EachSeasonPeaksAtItsTenthAndTwentiethLevel) {
+// Until the mini-boss lands, each season's tenth level stands out through its soldiers: harder
+// than the levels on either side. The twentieth is the boss's, and the boss is its peak.
+TEST(ShippedLevels, EachSeasonPeaksAtItsTenthLevel) {
   scenes::LevelTable t = scenes::load_levels(kShippedDir);
   for (size_t s = 0; s < 8; ++s) {
     SCOPED_TRACE("season " + std::to_string(s + 1));
     const size_t ten = 20 * s + 10, twenty = 20 * s + 20;
     expect_easier(t, ten - 1, ten);
     expect_easier(t, ten + 1, ten);
-    expect_easier(t, twenty - 1, twenty);
-    if (s < 7) expect_easier(t, twenty + 1, twenty);
+    EXPECT_TRUE(t.game_controller.ActivateBoss[twenty]);
   }
 }
 
@@ -142,14 +141,14 @@ TEST(ShippedLevels, FirstLevelTeaches) {
   EXPECT_LE(t.game_controller.Cost_Revive[1] * 3, 150);
 }
 
-TEST(ShippedLevels, EveryPlayableLevelIsWinnableAndCarriesNoHeldOffMark) {
+TEST(ShippedLevels, EveryPlayableLevelIsWinnableAndCarriesOnlyLandedMarks) {
   scenes::LevelTable t = scenes::load_levels(kShippedDir);
   const auto& gc = t.game_controller;
   for (size_t i = 1; i < size_t(scenes::kLevelEntries); ++i) {
     SCOPED_TRACE("level " + std::to_string(i));
     EXPECT_TRUE(gc.Victory[i]);
     EXPECT_GE(gc.PointsForNextLevel[i], 1);
-    EXPECT_FALSE(gc.ActivateBoss[i]);
+    EXPECT_EQ(gc.ActivateBoss[i], i % 20 == 0);
     EXPECT_FALSE(gc.ActivateMiniBoss[i]);
     EXPECT_FALSE(gc.GetLevelBonnus[i]);
     EXPECT_FALSE(t.avances_data.GetGifSkill[i]);
@@ -186,6 +185,17 @@ TEST(ShippedLevels, BossAndMiniBossLevelsAreReadyToBeSwitchedOn) {
     }
   }
   EXPECT_LT(gc.LifeBossForLevels[20], gc.LifeBossForLevels[160]);
+  // The weak points grow through the seasons in threes, and the par with them.
+  const auto& points = t.boss_damage_control.points_to_damage;
+  for (size_t b = 20; b < 160; b += 20) {
+    SCOPED_TRACE("boss level " + std::to_string(b));
+    EXPECT_LE(points[b], points[b + 20]);
+    if (points[b] < points[b + 20]) {
+      EXPECT_LT(gc.disparos[b] - gc.PointsForNextLevel[b], gc.disparos[b + 20] - gc.PointsForNextLevel[b + 20]);
+    }
+  }
+  EXPECT_EQ(points[20], 3);
+  EXPECT_GT(points[160], points[20]);
   EXPECT_LT(gc.LifeBossForLevels[10], gc.LifeBossForLevels[150]);
 }
 
@@ -305,6 +315,10 @@ TEST_F(LevelFile, EachBrokenValueGivesOneMessageNamingFileLevelAndField) {
          field(j, 20, "GameController", "ActivateMiniBoss") = true;
        },
        "data file levels.json, level 20, field 'GameController.ActivateMiniBoss': must be false where ActivateBoss is set (one fight per level)"},
+      {"weak points not in threes", [](json& j) { field(j, 60, "Boss_Damage_Control", "points_to_damage") = 4; },
+       "data file levels.json, level 60, field 'Boss_Damage_Control.points_to_damage': must be a multiple of 3"},
+      {"a boss without weak points", [](json& j) { field(j, 40, "Boss_Damage_Control", "points_to_damage") = 0; },
+       "data file levels.json, level 40, field 'Boss_Damage_Control.points_to_damage': must be at least 3 where ActivateBoss is set"},
       {"boss that would die at the first hit",
        [](json& j) {
          field(j, 40, "GameController", "ActivateBoss") = true;
