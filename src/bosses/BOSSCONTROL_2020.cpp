@@ -23,7 +23,9 @@ bool mini_level(const GameController& gc) {
 }  // namespace
 
 void BOSSCONTROL_2020::set_state(int s) {
-  if (auto* a = GameController::instance->BossAniClone) a->set_int("States", s);
+  // Only while the boss exists: a return to idle may fall due after its removal.
+  GameController& gc = *GameController::instance;
+  if (gc.bossclone && gc.BossAniClone) gc.BossAniClone->set_int("States", s);
 }
 
 bool BOSSCONTROL_2020::TakesHits() const {
@@ -106,6 +108,7 @@ void BOSSCONTROL_2020::ENDBOSSTIME() {
   gc.Boss_Active = false;
   random_attack = 0;
   set_state(kEntrance);
+  cancel_invoke("init_to_idle");
   if (gc.bossclone)
     if (auto* d = gc.bossclone->get_component<Boss_Damage_Control>()) d->End();
 }

@@ -247,6 +247,7 @@ TEST_F(BossFight, AReplayOfAWonBossLevelMeetsTheBossAtFullLife) {
 TEST_F(BossFight, QuittingFromPauseWithAShotInFlightStillRemovesTheBossAndEndsOnTheMenuMusic) {
   fight(20);
   h.seconds(2);
+  start_pattern(0);  // its return to idle falls due after the boss is gone
   ASSERT_TRUE(h.tap("Botones.PausedGame"));
   ASSERT_TRUE(h.tap("Botones.OptionsEndPause"));
   EXPECT_EQ(states(), BOSSCONTROL_2020::kGloating);
