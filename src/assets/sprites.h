@@ -252,7 +252,7 @@ void draw_equipment(Canvas& c, EquipKind k, int n);
 // ---------------------------------------------------------------- bosses
 //
 // World units from the boss's feet, x to the right, y UP; the boss faces left.
-inline constexpr int kSpikeLength = 360;
+inline constexpr int kSpikeLength = 420;
 struct BossLayout {
   core::Vec2 face;                           // the face sprite's pivot
   core::Vec2 shoulder_front, shoulder_back;  // arm pivots

@@ -1,5 +1,7 @@
 #include "bosses/AttackBoss_Controller.h"
 
+#include <algorithm>
+
 #include "audio/SOUND_CONTROLLER.h"
 #include "core/scene.h"
 #include "battle/CamaraController.h"
@@ -87,7 +89,9 @@ void AttackBoss_Controller::choose_row() {
   // The wind-up's warning: dust where each spike of the row will come out.
   if (!dust.empty() && !_death)
     for (int i = 0; i < kSpikes; ++i) {
-      core::GameObject& d = scene().spawn(dust, pos_sadness - core::Vec2{kSpikeStep * float(i), 0});
+      // A row hanging from above the view shows its dust along the top edge.
+      core::Vec2 at = pos_sadness - core::Vec2{kSpikeStep * float(i), 0};
+      core::GameObject& d = scene().spawn(dust, {at.x, std::min(at.y, kDustCeiling)});
       if (invertir) d.set_local_scale(core::Vec2{1, -1});
     }
 }

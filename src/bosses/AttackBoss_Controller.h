@@ -18,6 +18,7 @@ class AttackBoss_Controller : public core::Component {
   static constexpr float kHighFloor = -68.0f;
   static constexpr int kSpikes = 12;
   static constexpr float kSpikeStep = 100.0f;
+  static constexpr float kDustCeiling = 515.0f;  // just inside the top of the view
 
   PISO_CONTROLLER* pc_player = nullptr;
   std::string Piedra;

@@ -42,8 +42,9 @@ constexpr Vec2 kUp{700, 620};      // above the view: thrown stones start here, 
 constexpr Vec2 kBack{1000, -250};  // behind the boss, beyond the right edge: bouncing stones
 // A spike row ends under the hero: twelve spikes 100 apart from here to the tower.
 constexpr float kRowStartX = layout::kTowerX + AttackBoss_Controller::kSpikeStep * (AttackBoss_Controller::kSpikes - 1);
-constexpr Vec2 kRowLow{kRowStartX, layout::kGroundY};
-constexpr Vec2 kRowTop{kRowStartX, 600};
+// Out of the ground to just under a low hero's chest; from the top of the view down to a raised one's.
+constexpr Vec2 kRowLow{kRowStartX, layout::kGroundY - 60};
+constexpr Vec2 kRowTop{kRowStartX, 540};
 
 std::string boss_name(int k) { return "Boss_" + std::to_string(k); }
 
