@@ -121,8 +121,8 @@ void level_button(Scene& s, GameObject& page, int level, Vec2 pos, const char* c
   gift.set_active(false);
   if (size_t(level) < parts.boss.size() && parts.boss[size_t(level)]) {
     // A boss level carries its mark, locked or open, so the player sees it coming.
-    GameObject& mark = ui::image(s, "BossMark", b, "ui.button.round.red", {0.5f, 0.5f}, {-34, 34}, {46, 46});
-    GameObject& skull = ui::image(s, "Skull", mark, "ui.icon.skull", {0.5f, 0.5f}, {0, 2}, {46, 46});
+    GameObject& mark = ui::image(s, "BossMark", b, "ui.button.round.red", {0.5f, 0.5f}, {-23, 23}, {36, 36});
+    GameObject& skull = ui::image(s, "Skull", mark, "ui.icon.skull", {0.5f, 0.5f}, {0, 1}, {36, 36});
     for (GameObject* o : {&mark, &skull}) o->get_component<core::UiImage>()->raycast_target = false;
   }
   parts.holders[size_t(level)] = &holder;

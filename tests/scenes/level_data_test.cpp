@@ -112,8 +112,16 @@ void expect_easier(const scenes::LevelTable& t, size_t a, size_t b) {
 TEST(ShippedLevels, DifficultyRisesThroughASeasonAndEasesIntoTheNext) {
   scenes::LevelTable t = scenes::load_levels(kShippedDir);
   expect_easier(t, 1, 19);
-  expect_easier(t, 21, 20);
-  for (size_t s = 1; s < 8; ++s) expect_easier(t, 20 * s + 1, 20 * s);  // every season's opening
+  // Every season's opening against the boss level before it: fewer soldiers, none tougher. The
+  // boss level's soldiers are no peak of their own: its boss is.
+  for (size_t s = 1; s < 8; ++s) {
+    const auto& gc = t.game_controller;
+    const size_t a = 20 * s + 1, b = 20 * s;
+    EXPECT_LT(gc.PointsForNextLevel[a], gc.PointsForNextLevel[b]) << a;
+    EXPECT_LT(gc.LifeEnemyForNextLevel[a], gc.LifeEnemyForNextLevel[b]) << a;
+    EXPECT_LE(gc.EnemyMagiaForNextLevel[a], gc.EnemyMagiaForNextLevel[b]) << a;
+    EXPECT_LE(t.intanciate_grid.max[a], t.intanciate_grid.max[b]) << a;
+  }
   expect_easier(t, 1, 160);
 }
 
@@ -359,7 +367,7 @@ TEST_F(LevelFile, TheFirstBadLevelIsTheOneReported) {
 
 TEST_F(LevelFile, EveryFieldIsRequired) {
   const json good = shipped_json();
-  ASSERT_EQ(scenes::level_field_names().size(), 38u);
+  ASSERT_EQ(scenes::level_field_names().size(), 39u);
   for (const std::string& name : scenes::level_field_names()) {
     const auto dot = name.find('.');
     json j = good;
@@ -379,15 +387,15 @@ TEST_F(LevelFile, FileThatIsNotJsonOrAbsent) {
 TEST_F(LevelFile, AGoodFileRoundTripsThroughTheLoader) {
   // A hand-edited but valid change: the loader keeps exactly what the file says.
   json j = shipped_json();
-  field(j, 160, "GameController", "ActivateBoss") = true;
+  field(j, 160, "GameController", "ActivateBoss") = false;
   field(j, 150, "GameController", "ActivateMiniBoss") = true;
   field(j, 3, "NewEnemysController", "velocityTank") = 2000;  // a whole number for a real one
   write(j.dump());
   ASSERT_EQ(load_error(), "");
   scenes::LevelTable t = scenes::load_levels(dir_.string());
-  EXPECT_TRUE(t.game_controller.ActivateBoss[160]);
+  EXPECT_FALSE(t.game_controller.ActivateBoss[160]);
   EXPECT_TRUE(t.game_controller.ActivateMiniBoss[150]);
-  EXPECT_FALSE(t.game_controller.ActivateBoss[140]);
+  EXPECT_TRUE(t.game_controller.ActivateBoss[140]);
   EXPECT_FLOAT_EQ(t.new_enemys_controller.velocityTank[3], 2000.0f);
 }
 
