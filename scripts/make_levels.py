@@ -239,8 +239,9 @@ def level_entry(n):
             "points_to_damage": weak_points(n),
         },
         "ui_miniboss": {
-            # Boss stones and spikes; the mini-boss's do half.
-            "list_damage_for_level": whole(8 + 52 * t),
+            # Boss stones; a volley's small stones do half. Tuned so that an average player
+            # meets a boss volley or two per fight without the revive coins running out.
+            "list_damage_for_level": whole(6 + 30 * t),
         },
         "Avances_data": {
             "GetGifSkill": planned_gift(n) and LANDED["skill_gift"],

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/GameController.h"
 #include "bosses/BOSSCONTROL_2020.h"
 
 void BossLook::start() {
@@ -13,6 +14,9 @@ void BossLook::update() {
   float dt = delta_time();
   t_ += dt;
   int s = anim ? anim->get_int("States") : 0;
+  // Over a fallen hero the idle boss already gloats, before the fight is ended.
+  const GameController& gc = *GameController::instance;
+  if (s == BOSSCONTROL_2020::kIdle && gc.PLAYER && !gc.PLAYER->active_self()) s = BOSSCONTROL_2020::kGloating;
   if (s != last_) in_state_ = 0;
   last_ = s;
   in_state_ += dt;
