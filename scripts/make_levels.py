@@ -12,7 +12,9 @@ slow throws and a generous par.
 Tuned with the automatic player (see README): a strong player (--skill 1) wins every level under
 par; an average one (--skill 0.5) finds the first levels easy, dies first at the peaks of the
 middle seasons and most in the last season, where the waves of birds, spiders and tanks on top
-of the soldiers leave him short of revive coins in the last few levels.
+of the soldiers leave him short of revive coins in the last few levels. The bosses are each
+season's peak: a strong player loses a life to one now and then late in the game, an average one
+two or three lives a fight from the sixth season on, most to the volleys and the spike rows.
 """
 
 import json
