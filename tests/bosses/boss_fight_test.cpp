@@ -177,6 +177,7 @@ TEST_F(BossFight, StonesTakeTwoHitsAndAMultiplyStoneDoesHalfTheLevelsDamage) {
   for (const char* t : {"BossStone", "BossPebble.0"}) {
     SCOPED_TRACE(t);
     GameObject& s = h.scene().spawn(t, hero + Vec2{400, 300});
+    core::Ref<GameObject> alive = s.ref();
     auto& sb = *s.get_component<ShootBoss>();
     bool mini = std::string(t) != "BossStone";
     if (mini)
@@ -189,7 +190,7 @@ TEST_F(BossFight, StonesTakeTwoHitsAndAMultiplyStoneDoesHalfTheLevelsDamage) {
     int before = life();
     h.seconds(1.2);
     EXPECT_EQ(before - life(), mini ? d / 2 : d);
-    EXPECT_TRUE(s.destroyed());
+    EXPECT_FALSE(alive) << "it is gone on the hero";
   }
   GameObject& s = h.scene().spawn("BossStone", hero + Vec2{400, 300});
   s.get_component<ShootBoss>()->Aguantando();
