@@ -5,6 +5,10 @@
 
 #include "battle/GENERATOR_COINS.h"
 #include "battle/GameController.h"
+#include "bosses/BOSSCONTROL_2020.h"
+#include "bosses/PUA.h"
+#include "bosses/ShootBoss.h"
+#include "enemies/Intanciate_grid.h"
 #include "enemies/NewEnemysController.h"
 #include "enemies/ShootEnemy.h"
 #include "enemies/aracnide.h"
@@ -141,6 +145,43 @@ void BM_BattleFrameSoldiers(benchmark::State& st) {
   st.counters["soldiers"] = double(target);
 }
 BENCHMARK(BM_BattleFrameSoldiers)->Arg(0)->Arg(6)->Arg(12)->Arg(24)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The busiest boss pattern in the air: a volley of twenty stones and a row of twelve spikes, kept
+// topped up, with the last boss and its twelve weak points on a field of birds, spiders and tanks.
+void top_up_boss(core::Scene& s) {
+  int stones = 0, spikes = 0;
+  for (auto& o : s.objects()) {
+    if (o->destroyed() || !o->active_in_hierarchy()) continue;
+    stones += o->get_component<ShootBoss>() != nullptr;
+    spikes += o->get_component<PUA>() != nullptr;
+  }
+  for (int i = stones; i < 20; ++i) {
+    core::GameObject& p = s.spawn("BossPebble.0", {700.0f - 25.0f * float(i), 620});
+    p.get_component<ShootBoss>()->Multiplier_Shot(750);
+  }
+  for (int i = spikes; i < 12; ++i) s.spawn("BossSpike", {340.0f - 100.0f * float(i), -460});
+}
+
+void BM_BossFrameBusiestPattern(benchmark::State& st) {
+  testing_support::GameHarness h;
+  h.start_battle(160);
+  NewEnemysController::instance->CancelAll();
+  Intanciate_grid::instance->cancel_invokes();
+  GameController::instance->AparecerBoss();
+  h.seconds(1.5);  // the entrance over, the first weak points out
+  New_Player_Controller::instance->InitializeSkills(1 << 30, 0, 1, 0);
+  core::Scene& s = h.scene();
+  for (auto _ : st) {
+    st.PauseTiming();
+    BOSSCONTROL_2020::instance->random_attack = 0;  // the stones here are kept by hand
+    top_up_boss(s);
+    top_up_waves(s);
+    st.ResumeTiming();
+    h.frames(1);
+  }
+  st.counters["objects"] = double(s.live_object_count());
+}
+BENCHMARK(BM_BossFrameBusiestPattern)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -12,7 +12,9 @@ slow throws and a generous par.
 Tuned with the automatic player (see README): a strong player (--skill 1) wins every level under
 par; an average one (--skill 0.5) finds the first levels easy, dies first at the peaks of the
 middle seasons and most in the last season, where the waves of birds, spiders and tanks on top
-of the soldiers leave him short of revive coins in the last few levels.
+of the soldiers leave him short of revive coins in the last few levels. The bosses are each
+season's peak: a strong player loses a life to one now and then late in the game, an average one
+two or three lives a fight from the sixth season on, most to the volleys and the spike rows.
 """
 
 import json
@@ -27,7 +29,7 @@ SEASONS = LEVELS // SEASON
 # whose behaviour is missing would leave its level unplayable. Their planned levels and every
 # value they use are already filled in below, so landing one is a matter of setting it True here.
 LANDED = {
-    "boss": False,
+    "boss": True,
     "mini_boss": False,
     "skill_gift": False,
     "bonus": False,
@@ -87,6 +89,11 @@ def round_to(x, step):
 
 def whole(x):
     return int(math.floor(x + 0.5))
+
+
+def weak_points(n):
+    """The boss's weak points: three more every second season (3, 3, 6, 6, 9, 9, 12, 12)."""
+    return 3 * ((season_of(n) + 1) // 2) if is_boss_level(n) else 0
 
 
 def planned_waves(n):
@@ -160,7 +167,8 @@ def level_entry(n):
     if planned_waves(n) and LANDED["waves"]:
         par += waves * 2
     if boss and LANDED["boss"]:
-        par += 12
+        # One shot a weak point with a miss in three, and a shot or two at the stones on the way.
+        par += math.ceil(weak_points(n) * 1.5) + 4
     elif mini and LANDED["mini_boss"]:
         par += 8
     par = max(1, math.ceil(par))
@@ -229,9 +237,13 @@ def level_entry(n):
             "min_toattack": attack_min,
             "max_toattack": attack_max,
         },
+        "Boss_Damage_Control": {
+            "points_to_damage": weak_points(n),
+        },
         "ui_miniboss": {
-            # Boss stones and spikes; the mini-boss's do half.
-            "list_damage_for_level": whole(8 + 52 * t),
+            # Boss stones; a volley's small stones do half. Tuned so that an average player
+            # meets a boss volley or two per fight without the revive coins running out.
+            "list_damage_for_level": whole(6 + 30 * t),
         },
         "Avances_data": {
             "GetGifSkill": planned_gift(n) and LANDED["skill_gift"],

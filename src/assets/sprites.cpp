@@ -9,6 +9,7 @@ void build_battle_shots(core::SpriteLibrary& lib);  // sprites_battle.cpp
 void build_battle_fx(core::SpriteLibrary& lib);     // sprites_battle_fx.cpp
 void build_enemy(core::SpriteLibrary& lib);         // sprites_enemy.cpp, sprites_enemy_fx.cpp
 void build_waves(core::SpriteLibrary& lib);         // sprites_waves.cpp
+void build_bosses(core::SpriteLibrary& lib);        // sprites_bosses.cpp
 
 Shape curve(core::Vec2 a, core::Vec2 ctrl, core::Vec2 b, float w0, float w1, int steps) {
   std::vector<core::Vec2> pts{a};
@@ -49,6 +50,7 @@ const std::vector<SpriteStep>& sprite_steps() {
       {"battle effects", build_battle_fx},
       {"foot soldiers", build_enemy},
       {"birds, spiders and tanks", build_waves},
+      {"bosses", build_bosses},
   };
   return steps;
 }

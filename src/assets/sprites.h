@@ -83,6 +83,15 @@
 //   fx.hand
 //   world.tower.lift
 //   world.tower.updown
+//   boss.{1..8}.body
+//   boss.{1..8}.arm
+//   boss.{1..8}.face.{idle,attack,hurt,dying,gloat}
+//   boss.weak
+//   boss.weak.glow
+//   boss.stone
+//   boss.pebble.{0..1}
+//   boss.spike
+//   fx.dust
 //
 // Sizes and units:
 // - ui.* and icon.* are in canvas units: pixels_per_unit = kUiPixelsPerUnit (2), so they stay
@@ -131,11 +140,18 @@
 //   the piston enemy.tank.mast (40x104, 98 long, pivot at its foot: scale y to stretch it) and
 //   the ram enemy.tank.ram (150x90, pivot at its mount on the piston top, spikes to the left).
 //   fx.frost (110x90) frost crystals over a frozen one. fx.hand (84x126) a pointing hand, pivot
-//   at the fingertip (it points down). world.tower.lift (212x308) the column under a raised
+//   at the fingertip (it points down).
+// - Bosses face left, world units. boss.K.body (440x480) has its pivot at the feet's middle;
+//   boss.K.arm (200x270, an arm or a wing) hangs down from its pivot at the shoulder: turn it
+//   about the shoulder; boss.K.face.* (160x130) go on BossLayout::face. boss.weak (100) is a
+//   weak point's target, boss.weak.glow (160) its halo; boss.stone (90) and boss.pebble.N (52)
+//   the thrown stones; boss.spike has its pivot at the base and stands kSpikeLength tall;
+//   fx.dust (120x70, pivot at the bottom) the puff that warns of a spike. world.tower.lift (212x308) the column under a raised
 //   floor, pivot at its top centre; world.tower.updown (90x134) the drag control's arrows.
 // - world.tower: pivot at the top centre of the battlements; world.tower.floor is the
 //   platform laid on them (its pivot goes on that same point); the hero's feet go on
 //   tower_floor_top() above the tower pivot.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -232,6 +248,18 @@ std::string equip_icon_name(EquipKind k, int n);    // "icon.hat.3"
 std::string equip_title(EquipKind k, int n);        // shop label, e.g. "Wizard Hat"
 // Draws one piece in its own frame (world units, origin at the piece's pivot, y down) onto c.
 void draw_equipment(Canvas& c, EquipKind k, int n);
+
+// ---------------------------------------------------------------- bosses
+//
+// World units from the boss's feet, x to the right, y UP; the boss faces left.
+inline constexpr int kSpikeLength = 420;
+struct BossLayout {
+  core::Vec2 face;                           // the face sprite's pivot
+  core::Vec2 shoulder_front, shoulder_back;  // arm pivots
+  std::array<core::Vec2, 6> spots;           // weak-point places; groups of three take turns
+  core::Rect body_zone;                      // x, y of its lower-left corner, w, h: the body's hit zone
+};
+BossLayout boss_layout(int k);
 
 // The height of the floor top above the tower pivot (world units): where the hero's root goes.
 float tower_floor_top();

@@ -170,8 +170,11 @@ void GameController::AparecerBoss() {
 }
 
 void GameController::ActualizarVidaBoss(int daño) {
-  lifebosstemporal -= float(daño);
   bool mini = at(ActivateMiniBoss, level);
+  // A boss hit counts only while the fight is on and not yet won: a shot landing in the second
+  // before the boss is removed must not win the level again.
+  if (!mini && !BOSSCONTROL_2020::instance->TakesHits()) return;
+  lifebosstemporal -= float(daño);
   if (!mini) BOSSCONTROL_2020::instance->ResivoDaño();
   if (at(LifeBossForLevels, level) < 1.0f && at(ActivateBoss, level)) {
     BOSSDEATH_ENDGAME = true;

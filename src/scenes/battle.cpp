@@ -3,6 +3,7 @@
 #include <string>
 
 #include "scenes/audio.h"
+#include "scenes/bosses.h"
 #include "scenes/equipment.h"
 #include "scenes/grid.h"
 #include "scenes/levelmap.h"
@@ -101,6 +102,7 @@ T& manager(Scene& s, const char* name) {
 void register_battle_templates(core::Engine& engine) {
   register_soldier_templates(engine);
   register_wave_templates(engine);
+  register_boss_templates(engine);
   register_grid_templates(engine);
   register_save_templates(engine);
   register_menus_templates(engine);
@@ -395,6 +397,7 @@ void build_hud(Scene& s, GameController& gc, New_Player_Controller& npc, GENERAL
   GameObject& later = ui::rect(s, "LaterTexts", hud, {0.5f, 0.5f}, {0, 0}, {10, 10});
   gc.cost_revieme = &hud_text(s, "cost_revieme", later, "0", 24, {0.5f, 0.5f}, {0, 0}, {100, 30});
   later.set_active(false);
+  build_boss_hud(s, game);
   game.set_active(false);
   hud.set_active(false);
 }
@@ -432,6 +435,7 @@ void build_battle(Scene& s, GameContext& ctx) {
   build_hud(s, gc, *hero.get_component<New_Player_Controller>(), gt);
   build_soldier(s, ctx);
   build_waves(s, ctx);
+  build_bosses(s, ctx);
   build_tower_hint(s);
   build_grid(s, ctx);
   build_menus(s, ctx);

@@ -76,6 +76,7 @@ const std::vector<Column>& columns() {
       whole("Intanciate_grid", "max_toattack", +[](LevelTable& t) -> auto& { return t.intanciate_grid.max_toattack; }, 0),
 
       whole("ui_miniboss", "list_damage_for_level", +[](LevelTable& t) -> auto& { return t.ui_miniboss.list_damage_for_level; }, 0),
+      whole("Boss_Damage_Control", "points_to_damage", +[](LevelTable& t) -> auto& { return t.boss_damage_control.points_to_damage; }, 0, kMostWeakPoints),
 
       flag("Avances_data", "GetGifSkill", +[](LevelTable& t) -> auto& { return t.avances_data.GetGifSkill; }),
       flag("Avances_data", "GETADS", +[](LevelTable& t) -> auto& { return t.avances_data.GETADS; }),
@@ -150,6 +151,10 @@ void check_entry(const At& at, const LevelTable& t) {
     at.fail("GameController.Bosses", "must name the boss template where ActivateBoss is set");
   if (gc.ActivateMiniBoss[i] && gc.MiniBosses[i].empty())
     at.fail("GameController.MiniBosses", "must name the mini-boss template where ActivateMiniBoss is set");
+  // Points are shown three at a time and the last group must end the list.
+  const int points = t.boss_damage_control.points_to_damage[i];
+  if (points % 3 != 0) at.fail("Boss_Damage_Control.points_to_damage", "must be a multiple of 3");
+  if (gc.ActivateBoss[i] && points < 3) at.fail("Boss_Damage_Control.points_to_damage", "must be at least 3 where ActivateBoss is set");
   const auto& grid = t.intanciate_grid;
   if (grid.max_toattack[i] < grid.min_toattack[i])
     at.fail("Intanciate_grid.max_toattack", "must be at least min_toattack (" + std::to_string(grid.min_toattack[i]) + ")");

@@ -12,6 +12,7 @@ class GameController;
 namespace scenes {
 
 inline constexpr int kLevelEntries = 161;  // level numbers 0..160
+inline constexpr int kMostWeakPoints = 12;  // the HUD has room for this many
 
 // One vector per field, kLevelEntries long, indexed by the level number; grouped and named as
 // the owning classes declare them.
@@ -56,6 +57,11 @@ struct LevelTable {
   struct {
     std::vector<int> list_damage_for_level;
   } ui_miniboss;
+
+  // The weak points of the level's boss (its template's list), in groups of three.
+  struct {
+    std::vector<int> points_to_damage;
+  } boss_damage_control;
 
   // Starting values of the progress flags record.
   struct {

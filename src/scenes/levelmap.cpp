@@ -75,6 +75,7 @@ ui::ButtonStyle round_style(const char* colour, const char* icon) {
 }
 
 struct MapParts {
+  std::vector<bool> boss;  // per level: a boss waits at its end
   GameObject* screen = nullptr;
   GameObject* panel = nullptr;
   GameObject* popup = nullptr;
@@ -118,6 +119,12 @@ void level_button(Scene& s, GameObject& page, int level, Vec2 pos, const char* c
   GameObject& gift = ui::image(s, "Regalo", b, "ui.icon.gift", {0.5f, 0.5f}, {38, 38}, {28, 28});
   holder.regalo = &gift;
   gift.set_active(false);
+  if (size_t(level) < parts.boss.size() && parts.boss[size_t(level)]) {
+    // A boss level carries its mark, locked or open, so the player sees it coming.
+    GameObject& mark = ui::image(s, "BossMark", b, "ui.button.round.red", {0.5f, 0.5f}, {-23, 23}, {36, 36});
+    GameObject& skull = ui::image(s, "Skull", mark, "ui.icon.skull", {0.5f, 0.5f}, {0, 1}, {36, 36});
+    for (GameObject* o : {&mark, &skull}) o->get_component<core::UiImage>()->raycast_target = false;
+  }
   parts.holders[size_t(level)] = &holder;
 }
 
@@ -209,6 +216,7 @@ void build_levelmap(Scene& s, GameContext& ctx) {
   link_background(s, ctx);
 
   MapParts parts;
+  parts.boss = ctx.levels.game_controller.ActivateBoss;
   GameObject& c = ui::canvas(s, "LevelMapCanvas", 15);
   GameObject& screen = stretched(s, "Screen_Chosse_Level", c);
   parts.screen = &screen;

@@ -7,6 +7,9 @@
 
 #include "tools/dump.h"
 #include "battle/GameController.h"
+#include "bosses/Boss_Damage_Control.h"
+#include "bosses/ShootBoss.h"
+#include "core/physics.h"
 #include "core/draw.h"
 #include "core/input.h"
 #include "enemies/Enemigo_Controller.h"
@@ -189,13 +192,14 @@ int flight_frames(core::Vec2 muzzle, core::Vec2 dir, core::Vec2 target) {
   return best_i;
 }
 
-std::vector<core::Vec2> predict_throw(core::Vec2 at, core::Vec2 v, float scale, int steps) {
+// A thrown weapon's gravity grows as the hero's shot does; a boss stone's stays as it is.
+std::vector<core::Vec2> predict_throw(core::Vec2 at, core::Vec2 v, float scale, int steps, float growth = kScaleGrowth) {
   std::vector<core::Vec2> path{at};
   for (int i = 0; i < steps; ++i) {
     v.y += kGravity * scale * kStep;
     at = at + v * kStep;
     path.push_back(at);
-    scale += kScaleGrowth * kStep;
+    scale += growth * kStep;
     if (at.y < -600.0f) break;
   }
   return path;
@@ -231,10 +235,18 @@ std::optional<std::pair<int, core::Vec2>> incoming_threat(core::Engine& engine, 
         core::Rect r = c->world_bounds();
         zones.push_back({r.x - kThrowReach, r.y - kThrowReach, r.w + 2 * kThrowReach, r.h + 2 * kThrowReach});
       }
-  for (core::GameObject* o : engine.scene().find_with_tag("_shootEnemy")) {
-    auto* se = o->get_component<ShootEnemy>();
-    if (!se || !se->rb) continue;
-    auto path = predict_throw(o->position(), se->rb->velocity(), se->rb->gravity_scale(), 240);
+  auto paths = [&engine] {
+    std::vector<std::vector<core::Vec2>> out;
+    for (core::GameObject* o : engine.scene().find_with_tag("_shootEnemy"))
+      if (auto* se = o->get_component<ShootEnemy>(); se && se->rb)
+        out.push_back(predict_throw(o->position(), se->rb->velocity(), se->rb->gravity_scale(), 240));
+    // The boss's stones too: one shot cracks a stone, the next one takes it.
+    for (core::GameObject* o : engine.scene().find_with_tag("ShotBoss"))
+      if (auto* sb = o->get_component<ShootBoss>(); sb && sb->rb)
+        out.push_back(predict_throw(o->position(), sb->rb->velocity(), sb->rb->gravity_scale(), 240, 0.0f));
+    return out;
+  };
+  for (const auto& path : paths()) {
     int hit = -1;
     for (size_t i = 0; i < path.size() && hit < 0; ++i)
       for (const core::Rect& r : zones)
@@ -432,6 +444,9 @@ bool Autoplayer::fire_once(int& shots) {
     }
     intercept = aim;
   }
+  // With no soldier, wave enemy or stone to see to, a boss's weak points on show.
+  if (!pick && !intercept)
+    if (auto p = weak_point()) intercept = *p;
   if (!pick && !intercept) return false;
   // The soldier may die (and be freed) while the drag is under way: hold it by a weak reference.
   core::Ref<core::GameObject> pick_ref = pick ? pick->game_object().ref() : core::Ref<core::GameObject>();
@@ -464,8 +479,66 @@ bool Autoplayer::fire_once(int& shots) {
   for (int i = 0; i < 90; ++i) {
     frames(1);
     if (i >= 18 && engine_.scene().find_with_tag("shoot_player").empty()) break;
+    if (spike_row_coming()) break;  // the tower must move now
   }
   return true;
+}
+
+std::optional<core::Vec2> Autoplayer::weak_point() {
+  GameController* gc = GameController::instance;
+  if (!gc->Boss_Active || !gc->bossclone) return std::nullopt;
+  auto* d = gc->bossclone->get_component<Boss_Damage_Control>();
+  if (!d) return std::nullopt;
+  for (core::GameObject* p : d->points_to_damage)
+    if (p->active_in_hierarchy())
+      if (auto* c = p->get_component<core::Collider>(); c && c->enabled()) return p->position();
+  return std::nullopt;
+}
+
+// The dust of a coming spike row: on the ground it rises from below, at the top it hangs from above.
+// Returns the height the tower must go to, or nothing when it is already clear.
+std::optional<float> Autoplayer::spike_escape() {
+  auto dust = engine_.scene().find("SpikeDust");
+  if (!dust || dust->destroyed()) return std::nullopt;
+  TUTORIAL_CONTROLLER* tc = TUTORIAL_CONTROLLER::instance;
+  if (!tc || !tc->up || !tc->up->enabled()) return std::nullopt;
+  auto* floor = tc->up->game_object().get_component<PISO_CONTROLLER>();
+  float y = floor->game_object().position().y;
+  bool from_below = dust->position().y < 0;
+  if (from_below) return y < PISO_CONTROLLER::kTopY - 1 ? std::optional<float>(PISO_CONTROLLER::kTopY) : std::nullopt;
+  return y > floor->LimitPos.y + 1 ? std::optional<float>(floor->LimitPos.y) : std::nullopt;
+}
+
+bool Autoplayer::spike_row_coming() { return spike_escape().has_value(); }
+
+bool Autoplayer::dodge_spikes() {
+  GameController* gc = GameController::instance;
+  New_Player_Controller* hero = New_Player_Controller::instance;
+  if (!gc->GAMESTART || hero->press_to_shoot) return false;
+  auto to = spike_escape();
+  if (!to) return false;
+  // Reacting takes a moment, longer for a weaker player.
+  frames(int(std::lround(30.0 * (1.0 - opt_.skill) * uniform())));
+  drag_floor(*to);
+  return true;
+}
+
+void Autoplayer::drag_floor(float to_y) {
+  // Press the column under the floor and pull it there, as a finger would: one screen unit of
+  // the finger is one world unit of the floor.
+  PISO_CONTROLLER* floor = TUTORIAL_CONTROLLER::instance->up->game_object().get_component<PISO_CONTROLLER>();
+  core::Vec2 world = floor->game_object().position() + core::Vec2{0, -100};
+  core::Vec2 c{(world.x + 960.0f) / 1.5f, (540.0f - world.y) / 1.5f};
+  float dy = -(to_y - floor->game_object().position().y) / 1.5f;
+  dy += dy < 0 ? -20.0f : 20.0f;  // a little beyond: the floor stops at its bounds
+  engine_.input().queue_press(c);
+  frames(1);
+  for (int i = 1; i <= 4; ++i) {
+    engine_.input().queue_move(c + core::Vec2{0, dy * float(i) / 4.0f});
+    frames(1);
+  }
+  engine_.input().queue_release();
+  frames(8);
 }
 
 bool Autoplayer::dodge_tank() {
@@ -481,17 +554,7 @@ bool Autoplayer::dodge_tank() {
     if (auto* t = w.object->get_component<tank>())
       danger = danger || (w.seconds_to_hero < 2.0f && t->life > hero->t_magia * int(w.seconds_to_hero));
   if (!danger) return false;
-  // Press the column under the floor and pull it all the way up, as a finger would.
-  core::Vec2 world = floor->game_object().position() + core::Vec2{0, -100};
-  core::Vec2 c{(world.x + 960.0f) / 1.5f, (540.0f - world.y) / 1.5f};
-  engine_.input().queue_press(c);
-  frames(1);
-  for (int i = 1; i <= 4; ++i) {
-    engine_.input().queue_move(c + core::Vec2{0, -50.0f * float(i)});
-    frames(1);
-  }
-  engine_.input().queue_release();
-  frames(8);
+  drag_floor(PISO_CONTROLLER::kTopY);
   return true;
 }
 
@@ -555,6 +618,7 @@ Autoplayer::Outcome Autoplayer::play_level(LevelResult& r) {
     }
     if (NewEnemysController::instance && NewEnemysController::instance->waves_releazed > 0) meet("waves");
     if (gc->skill_true) meet("skill_gift");
+    if (dodge_spikes()) continue;
     if (dodge_tank()) continue;
     if (!fire_once(r.shots)) frames(1);
   }

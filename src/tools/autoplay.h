@@ -76,6 +76,12 @@ class Autoplayer {
   // Raises the tower out of a tank's path when the control is there and the tank cannot be shot
   // down in time. True when it dragged.
   bool dodge_tank();
+  // Bosses: a weak point on show to aim at; the tower moved out of a coming spike row.
+  std::optional<core::Vec2> weak_point();
+  std::optional<float> spike_escape();
+  bool spike_row_coming();
+  bool dodge_spikes();
+  void drag_floor(float to_y);
   double uniform();
   double gaussian();
 

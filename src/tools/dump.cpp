@@ -5,7 +5,9 @@
 #include "battle/GENERAL_INFO.h"
 #include "battle/GENERATOR_COINS.h"
 #include "battle/GameController.h"
+#include "bosses/AttackBoss_Controller.h"
 #include "bosses/BOSSCONTROL_2020.h"
+#include "bosses/ui_miniboss.h"
 #include "core/draw.h"
 #include "core/record.h"
 #include "core/ui.h"
@@ -79,6 +81,8 @@ const std::vector<LiveEntry>& live_managers() {
       live<Intanciate_grid>(),
       live<NewEnemysController>(),
       live<BOSSCONTROL_2020>(),
+      live<AttackBoss_Controller>(),
+      live<ui_miniboss>(),
       live<Skills_Controller>(),
       live<Shop_Controller>(),
       shop_item_panel(),

@@ -112,22 +112,29 @@ void expect_easier(const scenes::LevelTable& t, size_t a, size_t b) {
 TEST(ShippedLevels, DifficultyRisesThroughASeasonAndEasesIntoTheNext) {
   scenes::LevelTable t = scenes::load_levels(kShippedDir);
   expect_easier(t, 1, 19);
-  expect_easier(t, 21, 20);
-  for (size_t s = 1; s < 8; ++s) expect_easier(t, 20 * s + 1, 20 * s);  // every season's opening
+  // Every season's opening against the boss level before it: fewer soldiers, none tougher. The
+  // boss level's soldiers are no peak of their own: its boss is.
+  for (size_t s = 1; s < 8; ++s) {
+    const auto& gc = t.game_controller;
+    const size_t a = 20 * s + 1, b = 20 * s;
+    EXPECT_LT(gc.PointsForNextLevel[a], gc.PointsForNextLevel[b]) << a;
+    EXPECT_LT(gc.LifeEnemyForNextLevel[a], gc.LifeEnemyForNextLevel[b]) << a;
+    EXPECT_LE(gc.EnemyMagiaForNextLevel[a], gc.EnemyMagiaForNextLevel[b]) << a;
+    EXPECT_LE(t.intanciate_grid.max[a], t.intanciate_grid.max[b]) << a;
+  }
   expect_easier(t, 1, 160);
 }
 
-// Until the mini-boss and the boss land, each season's tenth and twentieth levels stand out
-// through their soldiers: harder than the levels on either side.
-TEST(ShippedLevels, EachSeasonPeaksAtItsTenthAndTwentiethLevel) {
+// Until the mini-boss lands, each season's tenth level stands out through its soldiers: harder
+// than the levels on either side. The twentieth is the boss's, and the boss is its peak.
+TEST(ShippedLevels, EachSeasonPeaksAtItsTenthLevel) {
   scenes::LevelTable t = scenes::load_levels(kShippedDir);
   for (size_t s = 0; s < 8; ++s) {
     SCOPED_TRACE("season " + std::to_string(s + 1));
     const size_t ten = 20 * s + 10, twenty = 20 * s + 20;
     expect_easier(t, ten - 1, ten);
     expect_easier(t, ten + 1, ten);
-    expect_easier(t, twenty - 1, twenty);
-    if (s < 7) expect_easier(t, twenty + 1, twenty);
+    EXPECT_TRUE(t.game_controller.ActivateBoss[twenty]);
   }
 }
 
@@ -142,14 +149,14 @@ TEST(ShippedLevels, FirstLevelTeaches) {
   EXPECT_LE(t.game_controller.Cost_Revive[1] * 3, 150);
 }
 
-TEST(ShippedLevels, EveryPlayableLevelIsWinnableAndCarriesNoHeldOffMark) {
+TEST(ShippedLevels, EveryPlayableLevelIsWinnableAndCarriesOnlyLandedMarks) {
   scenes::LevelTable t = scenes::load_levels(kShippedDir);
   const auto& gc = t.game_controller;
   for (size_t i = 1; i < size_t(scenes::kLevelEntries); ++i) {
     SCOPED_TRACE("level " + std::to_string(i));
     EXPECT_TRUE(gc.Victory[i]);
     EXPECT_GE(gc.PointsForNextLevel[i], 1);
-    EXPECT_FALSE(gc.ActivateBoss[i]);
+    EXPECT_EQ(gc.ActivateBoss[i], i % 20 == 0);
     EXPECT_FALSE(gc.ActivateMiniBoss[i]);
     EXPECT_FALSE(gc.GetLevelBonnus[i]);
     EXPECT_FALSE(t.avances_data.GetGifSkill[i]);
@@ -186,6 +193,17 @@ TEST(ShippedLevels, BossAndMiniBossLevelsAreReadyToBeSwitchedOn) {
     }
   }
   EXPECT_LT(gc.LifeBossForLevels[20], gc.LifeBossForLevels[160]);
+  // The weak points grow through the seasons in threes, and the par with them.
+  const auto& points = t.boss_damage_control.points_to_damage;
+  for (size_t b = 20; b < 160; b += 20) {
+    SCOPED_TRACE("boss level " + std::to_string(b));
+    EXPECT_LE(points[b], points[b + 20]);
+    if (points[b] < points[b + 20]) {
+      EXPECT_LT(gc.disparos[b] - gc.PointsForNextLevel[b], gc.disparos[b + 20] - gc.PointsForNextLevel[b + 20]);
+    }
+  }
+  EXPECT_EQ(points[20], 3);
+  EXPECT_GT(points[160], points[20]);
   EXPECT_LT(gc.LifeBossForLevels[10], gc.LifeBossForLevels[150]);
 }
 
@@ -305,6 +323,10 @@ TEST_F(LevelFile, EachBrokenValueGivesOneMessageNamingFileLevelAndField) {
          field(j, 20, "GameController", "ActivateMiniBoss") = true;
        },
        "data file levels.json, level 20, field 'GameController.ActivateMiniBoss': must be false where ActivateBoss is set (one fight per level)"},
+      {"weak points not in threes", [](json& j) { field(j, 60, "Boss_Damage_Control", "points_to_damage") = 4; },
+       "data file levels.json, level 60, field 'Boss_Damage_Control.points_to_damage': must be a multiple of 3"},
+      {"a boss without weak points", [](json& j) { field(j, 40, "Boss_Damage_Control", "points_to_damage") = 0; },
+       "data file levels.json, level 40, field 'Boss_Damage_Control.points_to_damage': must be at least 3 where ActivateBoss is set"},
       {"boss that would die at the first hit",
        [](json& j) {
          field(j, 40, "GameController", "ActivateBoss") = true;
@@ -345,7 +367,7 @@ TEST_F(LevelFile, TheFirstBadLevelIsTheOneReported) {
 
 TEST_F(LevelFile, EveryFieldIsRequired) {
   const json good = shipped_json();
-  ASSERT_EQ(scenes::level_field_names().size(), 38u);
+  ASSERT_EQ(scenes::level_field_names().size(), 39u);
   for (const std::string& name : scenes::level_field_names()) {
     const auto dot = name.find('.');
     json j = good;
@@ -365,15 +387,15 @@ TEST_F(LevelFile, FileThatIsNotJsonOrAbsent) {
 TEST_F(LevelFile, AGoodFileRoundTripsThroughTheLoader) {
   // A hand-edited but valid change: the loader keeps exactly what the file says.
   json j = shipped_json();
-  field(j, 160, "GameController", "ActivateBoss") = true;
+  field(j, 160, "GameController", "ActivateBoss") = false;
   field(j, 150, "GameController", "ActivateMiniBoss") = true;
   field(j, 3, "NewEnemysController", "velocityTank") = 2000;  // a whole number for a real one
   write(j.dump());
   ASSERT_EQ(load_error(), "");
   scenes::LevelTable t = scenes::load_levels(dir_.string());
-  EXPECT_TRUE(t.game_controller.ActivateBoss[160]);
+  EXPECT_FALSE(t.game_controller.ActivateBoss[160]);
   EXPECT_TRUE(t.game_controller.ActivateMiniBoss[150]);
-  EXPECT_FALSE(t.game_controller.ActivateBoss[140]);
+  EXPECT_TRUE(t.game_controller.ActivateBoss[140]);
   EXPECT_FLOAT_EQ(t.new_enemys_controller.velocityTank[3], 2000.0f);
 }
 

@@ -134,6 +134,17 @@ TEST_F(AutoplayRun, MeetsTheWavesAndWinsThroughThemSayingWhatEachLevelBrought) {
   }
 }
 
+TEST_F(AutoplayRun, FightsABossThroughItsWeakPointsAndSaysTheLevelBroughtIt) {
+  // Six weak points, two groups, and time enough for the boss's patterns.
+  auto j = run_report(prepared_save("boss.db", 59, 0), "--autoplay 60-60 --skill 1");
+  ASSERT_EQ(j["levels"].size(), 1u);
+  auto& l = j["levels"][0];
+  SCOPED_TRACE(l.dump());
+  EXPECT_EQ(l["result"], "won");
+  EXPECT_EQ(l["met"], nlohmann::json::array({"boss", "waves"}));
+  EXPECT_GT(l["life_left"].get<int>(), 0);
+}
+
 TEST_F(AutoplayRun, BadRangesAndClosedLevelsExitTwo) {
   struct Case {
     const char* args;

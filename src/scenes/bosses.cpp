@@ -1,0 +1,206 @@
+#include "scenes/bosses.h"
+
+#include <string>
+
+#include "scenes/battle.h"
+#include "scenes/level_data.h"
+#include "scenes/ui_kit.h"
+#include "scenes/world_kit.h"
+#include "assets/sprites.h"
+#include "battle/GameController.h"
+#include "bosses/AttackBoss_Controller.h"
+#include "bosses/BOSSCONTROL_2020.h"
+#include "bosses/BossLook.h"
+#include "bosses/BossProgress.h"
+#include "bosses/Boss_Damage_Control.h"
+#include "bosses/PUA.h"
+#include "bosses/ShootBoss.h"
+#include "bosses/point_to_damage.h"
+#include "bosses/ui_miniboss.h"
+#include "core/animator.h"
+#include "core/physics.h"
+#include "effects/Burst.h"
+#include "hero/PISO_CONTROLLER.h"
+
+namespace scenes {
+
+using core::GameObject;
+using core::Scene;
+using core::Vec2;
+using world::add_sprite;
+using world::child;
+
+namespace {
+
+constexpr int kBosses = 8;
+constexpr int kBossLayer = 4;    // behind the wave enemies and the shots
+constexpr int kStoneLayer = 22;  // over everything on the field
+constexpr float kWeakRadius = 46;
+// Where the boss stands and where its patterns come from.
+constexpr Vec2 kBossAt{600, layout::kGroundY};
+constexpr Vec2 kUp{700, 620};      // above the view: thrown stones start here, up to 500 to the left
+constexpr Vec2 kBack{1000, -250};  // behind the boss, beyond the right edge: bouncing stones
+// A spike row ends under the hero: twelve spikes 100 apart from here to the tower.
+constexpr float kRowStartX = layout::kTowerX + AttackBoss_Controller::kSpikeStep * (AttackBoss_Controller::kSpikes - 1);
+// Out of the ground to just under a low hero's chest; from the top of the view down to a raised one's.
+constexpr Vec2 kRowLow{kRowStartX, layout::kGroundY - 60};
+constexpr Vec2 kRowTop{kRowStartX, 540};
+
+std::string boss_name(int k) { return "Boss_" + std::to_string(k); }
+
+// The weak-point count of boss k: its first level in the table that names it.
+int weak_points_of(const LevelTable& t, int k) {
+  for (size_t i = 0; i < t.game_controller.Bosses.size(); ++i)
+    if (t.game_controller.Bosses[i] == boss_name(k)) return t.boss_damage_control.points_to_damage[i];
+  return 3;
+}
+
+void build_boss(GameObject& o, int k, int points) {
+  Scene& s = o.scene();
+  const assets::BossLayout L = assets::boss_layout(k);
+  const std::string stem = "boss." + std::to_string(k);
+  o.layer = kBossLayer;
+  auto& anim = o.add_component<core::Animator>();
+  auto& bdc = o.add_component<Boss_Damage_Control>();
+  auto& look = o.add_component<BossLook>();
+  look.anim = &anim;
+  GameObject& fig = child(s, "Figure", o, {0, 0});
+  look.figure = &fig;
+  GameObject& back = child(s, "ArmBack", fig, L.shoulder_back, stem + ".arm", 0);
+  GameObject& body = child(s, "Body", fig, {0, 0}, stem + ".body", 1);
+  GameObject& face = child(s, "Face", fig, L.face, stem + ".face.idle", 2);
+  GameObject& front = child(s, "ArmFront", fig, L.shoulder_front, stem + ".arm", 3);
+  look.arm_back = &back;
+  look.arm_front = &front;
+  look.face = face.get_component<core::SpriteRenderer>();
+  for (const char* f : {"idle", "attack", "hurt", "dying", "gloat"}) look.faces.push_back(ui::sprite(o.engine(), stem + ".face." + f));
+  for (GameObject* p : {&back, &body, &face, &front}) look.skin.push_back(p->get_component<core::SpriteRenderer>());
+  back.get_component<core::SpriteRenderer>()->color = core::Color(200, 190, 210);  // the far arm in shade
+
+  GameObject& zone = child(s, "Bosscol", fig, {L.body_zone.x + L.body_zone.w / 2, L.body_zone.y + L.body_zone.h / 2});
+  zone.tag = "Bosscol";
+  zone.add_component<core::BoxCollider>(Vec2{L.body_zone.w, L.body_zone.h}, true);
+
+  for (int i = 0; i < points; ++i) {
+    // Groups of three take turns on two sets of places.
+    Vec2 at = L.spots[size_t((i / 3) % 2 * 3 + i % 3)];
+    GameObject& p = child(s, "point_to_damage." + std::to_string(i), fig, at);
+    p.layer = kBossLayer + 1;
+    GameObject& glow = child(s, "Glow", p, {0, 0}, "boss.weak.glow", 4);
+    add_sprite(p, "boss.weak", 5);
+    look.glows.push_back(&glow);
+    auto& col = p.add_component<core::CircleCollider>(kWeakRadius, true);
+    col.set_enabled(false);
+    auto& pt = p.add_component<point_to_damage>();
+    pt.bdc = &bdc;
+    pt.col = &col;
+    pt.explo = "TankExplosion";
+    p.set_local_scale(0.0f);
+    p.set_active(false);
+    bdc.points_to_damage.push_back(&p);
+  }
+}
+
+void build_stone(GameObject& o, const char* sprite, float radius, bool scalar) {
+  o.tag = "ShotBoss";
+  o.layer = kStoneLayer;
+  add_sprite(o, sprite);
+  auto& rb = o.add_component<core::Rigidbody>();
+  rb.set_gravity_scale(0);
+  rb.set_angular_velocity(-240);
+  o.add_component<core::CircleCollider>(radius, true);
+  auto& sb = o.add_component<ShootBoss>();
+  sb.rb = &rb;  // the pattern launches it right after spawning
+  sb.scalar = scalar;
+  sb.exp_black = "WaveExplosion";
+  sb.suelo = layout::kGroundY + radius;
+}
+
+void build_spike(GameObject& o) {
+  o.tag = "Pua";
+  o.layer = kStoneLayer - 1;
+  add_sprite(o, "boss.spike");
+  auto& rb = o.add_component<core::Rigidbody>();
+  rb.set_type(core::BodyType::Kinematic);
+  const float len = float(assets::kSpikeLength);
+  auto& col = o.add_component<core::BoxCollider>(Vec2{44, len * 0.9f}, true);
+  col.offset = {0, len * 0.45f};
+  auto& p = o.add_component<PUA>();
+  p.col = &col;
+  p.exp_pua = "WaveHit";
+  o.set_local_scale(Vec2{1, 0.05f});  // it grows out of the ground
+}
+
+void build_dust(GameObject& o) {
+  // The warning of a coming spike: dust puffs up where it will stand through the wind-up.
+  o.layer = kStoneLayer - 2;
+  o.destroy(1.0);
+  GameObject& puff = child(o.scene(), "Puff", o, {0, 0}, "fx.dust", 0);
+  auto& b = puff.add_component<Burst>();
+  b.seconds = 1.0f;
+  b.from_scale = 0.5f;
+  b.to_scale = 1.3f;
+}
+
+GameObject& marker(Scene& s, GameObject& parent, const std::string& name, Vec2 at) {
+  GameObject& p = s.create(name, &parent);
+  p.set_position(at);
+  return p;
+}
+
+}  // namespace
+
+void register_boss_templates(core::Engine& engine) {
+  engine.register_template("BossStone", [](GameObject& o) { build_stone(o, "boss.stone", 34, false); });
+  for (int i = 0; i < 2; ++i)
+    engine.register_template("BossPebble." + std::to_string(i), [i](GameObject& o) {
+      build_stone(o, ("boss.pebble." + std::to_string(i)).c_str(), 20, false);
+    });
+  engine.register_template("BossSpike", build_spike);
+  engine.register_template("SpikeDust", build_dust);
+}
+
+void build_bosses(Scene& s, GameContext& ctx) {
+  // The bosses' weak points come from the level table, so their templates are made here.
+  for (int k = 1; k <= kBosses; ++k) {
+    int points = weak_points_of(ctx.levels, k);
+    s.engine().register_template(boss_name(k), [k, points](GameObject& o) { build_boss(o, k, points); });
+  }
+  GameController& gc = *GameController::instance;
+  BOSSCONTROL_2020& bc = *BOSSCONTROL_2020::instance;
+  GameObject& root = bc.game_object();
+  gc.posBoss = &marker(s, root, "posBoss", kBossAt);
+  bc.bdc.assign(size_t(kLevelEntries), nullptr);
+  AttackBoss_Controller& a = *bc.abc;
+  a.Piedra = "BossStone";
+  a.Pua = "BossSpike";
+  a.chosse_bala = {"BossPebble.0", "BossPebble.1"};
+  a.dust = "SpikeDust";
+  a.Pos_De_Up = &marker(s, root, "Pos_De_Up", kUp);
+  a.Pos_De_Back = &marker(s, root, "Pos_De_Back", kBack);
+  a.Derecho = &marker(s, root, "Derecho", kRowLow);
+  a.derecho_top = &marker(s, root, "derecho_top", kRowTop);
+  a.pc_player = s.find_any("Floor")->get_component<PISO_CONTROLLER>();
+  auto& ui = s.create("ui_miniboss").add_component<ui_miniboss>();
+  ui.list_damage_for_level = ctx.levels.ui_miniboss.list_damage_for_level;
+}
+
+void build_boss_hud(Scene& s, GameObject& hud) {
+  GameObject& holder = ui::rect(s, "BossProgress", hud, {0.5f, 1}, {0, -175}, {10, 10});
+  auto& bp = holder.add_component<BossProgress>();
+  GameObject& panel = ui::image(s, "BossPanel", holder, "ui.hud.plate", {0.5f, 0.5f}, {0, 0}, {440, 84});
+  bp.panel = &panel;
+  ui::image(s, "BossIcon", panel, "ui.icon.skull", {0, 0.5f}, {34, 12}, {40, 40});
+  auto& t = *ui::text(s, "BossPoints", panel, "WEAK POINTS 0/0", 22, {0.5f, 0.5f}, {20, 14}, {340, 32}).get_component<core::UiText>();
+  bp.text = &t;
+  for (int i = 0; i < kMostWeakPoints; ++i) {
+    float x = (float(i) - (kMostWeakPoints - 1) / 2.0f) * 30.0f;
+    GameObject& pip = ui::image(s, "Pip" + std::to_string(i), panel, "boss.weak", {0.5f, 0.5f}, {x + 20, -20}, {26, 26});
+    pip.get_component<core::UiImage>()->raycast_target = false;
+    bp.pips.push_back(pip.get_component<core::UiImage>());
+  }
+  panel.get_component<core::UiImage>()->raycast_target = false;
+  panel.set_active(false);
+}
+
+}  // namespace scenes
