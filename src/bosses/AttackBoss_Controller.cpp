@@ -110,33 +110,23 @@ core::Sequence AttackBoss_Controller::shot_pua() {
   end_pattern();
 }
 
-core::Sequence AttackBoss_Controller::shot_top_multiply() {
-  attack_sound();
-  co_await core::wait(1.0);
-  shake(2.0f);
-  for (int i = 0; i < 20; ++i) {
-    if (_death) continue;
-    if (const std::string* t = any_multiply()) {
-      ShootBoss* sb = launched(scene().spawn(*t, above_the_field()));
-      if (sb) sb->Multiplier_Shot(750);
-      gravity(sb, 0);
-    }
-    co_await core::wait(0.1);
-  }
-  end_pattern();
-}
+core::Sequence AttackBoss_Controller::shot_top_multiply() { return volley(false); }
 
-core::Sequence AttackBoss_Controller::shot_bounce_multiply() {
+core::Sequence AttackBoss_Controller::shot_bounce_multiply() { return volley(true); }
+
+// Twenty small stones, dropped from above the field or bounced from behind the boss.
+core::Sequence AttackBoss_Controller::volley(bool bounce) {
   attack_sound();
   co_await core::wait(1.0);
   shake(2.0f);
   for (int i = 0; i < 20; ++i) {
     if (_death) continue;
     if (const std::string* t = any_multiply()) {
-      core::Vec2 at = Pos_De_Back ? Pos_De_Back->position() : core::Vec2{};
+      core::Vec2 at = !bounce ? above_the_field() : Pos_De_Back ? Pos_De_Back->position() : core::Vec2{};
       ShootBoss* sb = launched(scene().spawn(*t, at));
-      if (sb) sb->bouncingshot_multiply();
-      gravity(sb, 75);
+      if (sb && bounce) sb->bouncingshot_multiply();
+      else if (sb) sb->Multiplier_Shot(750);
+      gravity(sb, bounce ? 75 : 0);
     }
     co_await core::wait(0.1);
   }

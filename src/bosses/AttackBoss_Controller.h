@@ -42,6 +42,7 @@ class AttackBoss_Controller : public core::Component {
   core::Sequence shot_pua();
   core::Sequence shot_top_multiply();
   core::Sequence shot_bounce_multiply();
+  core::Sequence volley(bool bounce);
   void CANCELARTODO();
 
   template <class V>
