@@ -47,6 +47,7 @@ const std::vector<SpriteStep>& sprite_steps() {
       {"battle shots and hud", build_battle_shots},
       {"battle effects", build_battle_fx},
       {"foot soldiers", build_enemy},
+      {"skills", detail::build_skills},
   };
   return steps;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "core/object.h"
 
 // Filled in when wave director lands.
@@ -6,6 +8,7 @@ class NewEnemysController : public core::Component {
  public:
   std::string_view type_name() const override { return "NewEnemysController"; }
   static NewEnemysController* instance;
+  std::vector<bool> ActiveSkills;  // per level: enemy shields may come up
   int NewActives = 0;
   int waves_releazed = 0;
   void awake() override;

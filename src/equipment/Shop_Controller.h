@@ -16,6 +16,7 @@ class Shop_Controller : public core::Component {
   bool RULETAACTIVO = false;
   core::GameObject* Selected_Item_Screen = nullptr;
   void SETEARSTATS_OPENSHOP();
+  void Not_Enought_Money();
 
   // Its live state, for the dump.
   template <class V>

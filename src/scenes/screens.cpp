@@ -136,39 +136,45 @@ void build_shop(Scene& s, Botones& b, UIANIMATION& ua) {
     const char* handler;
     const char* icon;
     const char* label;
-    const char* kind;  // the pictures a panel shows while its screen is not built yet
+    const char* kind;          // the pictures a panel shows while its screen is not built yet
+    void (Botones::*open)();   // null while the tab's screen is not built yet
     const char* soon;
-  } tabs[5] = {{"Botones.ShopRuleta", "ui.icon.roulette", "ROULETTE", "", "The prize wheel spins here soon."},
-               {"Botones.ShopRopa", "icon.hat.3", "HATS", "hat", "Hats for sale soon."},
-               {"Botones.ShopArma", "icon.weapon.3", "WEAPONS", "weapon", "Weapons for sale soon."},
-               {"Botones.ShopSkills", "ui.icon.skills", "SKILLS", "", "Skills for sale soon."},
-               {"Botones.ShopTraje", "icon.suit.3", "SUITS", "suit", "Suits for sale soon."}};
+  } tabs[5] = {{"Botones.ShopRuleta", "ui.icon.roulette", "ROULETTE", "", nullptr, "The prize wheel spins here soon."},
+               {"Botones.ShopRopa", "icon.hat.3", "HATS", "hat", nullptr, "Hats for sale soon."},
+               {"Botones.ShopArma", "icon.weapon.3", "WEAPONS", "weapon", nullptr, "Weapons for sale soon."},
+               {"Botones.ShopSkills", "ui.icon.skills", "SKILLS", "", &Botones::ShopSkills, ""},
+               {"Botones.ShopTraje", "icon.suit.3", "SUITS", "suit", nullptr, "Suits for sale soon."}};
   for (int i = 0; i < 5; ++i) {
     // The tabs whose screens are not built yet look disabled and refuse. A small icon leaves
     // the longest names room.
     ui::ButtonStyle tab_style = style("blue", tabs[i].icon, tabs[i].label, false, 18);
     tab_style.icon_size = 40;
-    GameObject& tab = disabled_button(s, tabs[i].handler, shop, {0, 1}, {120.0f + 200.0f * float(i), -116}, {192, 70},
-                                      tab_style);
+    const Vec2 at{120.0f + 200.0f * float(i), -116};
+    auto op = tabs[i].open;
+    GameObject& tab = op ? ui::button(s, tabs[i].handler, shop, {0, 1}, at, {192, 70}, tab_style,
+                                      [op] { (Botones::instance->*op)(); })
+                         : disabled_button(s, tabs[i].handler, shop, {0, 1}, at, {192, 70}, tab_style);
     b.Shop_option.push_back(&tab);
     b.spr_shop_active.push_back(ui::sprite(s.engine(), "ui.button.orange"));
     b.spr_shop_desactivate.push_back(ui::sprite(s.engine(), "ui.button.blue"));
     GameObject& panel = ui::image(s, std::string("shop_panel.") + std::to_string(i), shop, "ui.panel.inset", {0.5f, 0},
                                   {0, 62}, {960, 336});
     set_pivot(panel, {0.5f, 0});
-    if (*tabs[i].kind) {
-      for (int n = 0; n < 8; ++n) {
-        std::string icon = std::string("icon.") + tabs[i].kind + "." + std::to_string(n);
-        GameObject& pic = ui::image(s, "Item" + std::to_string(n), panel, icon, {0, 1},
-                                    {100.0f + 108.0f * float(n), -110}, {92, 92});
-        image_of(pic).color = core::Color(200, 200, 210, 170);
+    if (!op) {
+      if (*tabs[i].kind) {
+        for (int n = 0; n < 8; ++n) {
+          std::string icon = std::string("icon.") + tabs[i].kind + "." + std::to_string(n);
+          GameObject& pic = ui::image(s, "Item" + std::to_string(n), panel, icon, {0, 1},
+                                      {100.0f + 108.0f * float(n), -110}, {92, 92});
+          image_of(pic).color = core::Color(200, 200, 210, 170);
+        }
+      } else {
+        ui::image(s, "Picture", panel, tabs[i].icon, {0.5f, 1}, {0, -100}, {150, 150});
       }
-    } else {
-      ui::image(s, "Picture", panel, tabs[i].icon, {0.5f, 1}, {0, -100}, {150, 150});
+      // The lock sits above the notice, clear of its text.
+      ui::image(s, "Lock", panel, "ui.icon.lock", {0.5f, 0}, {0, 112}, {56, 56});
+      ui::text(s, "Soon", panel, tabs[i].soon, 30, {0.5f, 0}, {0, 56}, {760, 50});
     }
-    // The lock sits above the notice, clear of its text.
-    ui::image(s, "Lock", panel, "ui.icon.lock", {0.5f, 0}, {0, 112}, {56, 56});
-    ui::text(s, "Soon", panel, tabs[i].soon, 30, {0.5f, 0}, {0, 56}, {760, 50});
     b.shop_panel.push_back(&panel);
     panel.set_active(false);
   }
