@@ -305,11 +305,12 @@ void build_hero_side(Scene& s, Skills_Controller& sc, skill_lists& sl) {
   sc.Particle_DoubleDamage = &aura;
 
   GameObject& barrier = child(s, "Barrera", hero, {0, 96}, "fx.barrier", 12);
+  barrier.get_component<core::SpriteRenderer>()->size = {184, 184};
   barrier.tag = "Barrier";
   barrier.layer = hero.layer + 1;
   barrier.set_local_scale(0.0f);
   auto& sb = barrier.add_component<SoulBarrier>();
-  sb.col = &barrier.add_component<core::CircleCollider>(104.0f, true);
+  sb.col = &barrier.add_component<core::CircleCollider>(88.0f, true);
   sb.skillset0 = set;
   sb.skillbuton = sl.skillbuttons[0];
   sb.exp_barrier = "exp_barrier";
