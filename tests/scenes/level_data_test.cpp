@@ -154,8 +154,12 @@ TEST(ShippedLevels, EveryPlayableLevelIsWinnableAndCarriesNoHeldOffMark) {
     EXPECT_FALSE(gc.GetLevelBonnus[i]);
     EXPECT_FALSE(t.avances_data.GetGifSkill[i]);
     EXPECT_FALSE(t.new_enemys_controller.active_new_enemys[i]);
-    EXPECT_FALSE(t.new_enemys_controller.ActiveSkills[i]);
   }
+}
+
+TEST(ShippedLevels, EnemyBarriersComeFromTheSecondSeasonOn) {
+  scenes::LevelTable t = scenes::load_levels(kShippedDir);
+  for (size_t i = 1; i < size_t(scenes::kLevelEntries); ++i) EXPECT_EQ(t.new_enemys_controller.ActiveSkills[i], i > 20) << i;
 }
 
 TEST(ShippedLevels, BossAndMiniBossLevelsAreReadyToBeSwitchedOn) {
