@@ -50,7 +50,11 @@ void draw_skill_icon(Canvas& c, int k) {
       c.fill(bubble.grown(kOut), pal::outline);
       c.fill(bubble, Paint::radial(V(52, 50), 60, lighten(kSoul, 0.5f), Color::hex(0x2f9fd6)));
       c.fill(bubble.ring(8), lighten(kSoul, 0.3f), 0.8f);
-      c.toon(flame(V(64, 96), 34, 56), lighten(kSoul, 0.7f), Toon{.outline = 4, .shade = 0, .highlight = 0});
+      std::vector<Vec2> pts = {V(40, 42), V(64, 34), V(88, 42)};
+      add_cubic(pts, V(88, 42), V(90, 70), V(80, 88), V(64, 100), 10);
+      add_cubic(pts, V(64, 100), V(48, 88), V(38, 70), V(40, 42), 10);
+      c.toon(polygon(pts), pal::gold, Toon{.outline = 4, .shade = 6, .highlight = 0});
+      c.fill(polygon(pts).grown(-8), lighten(kSoul, 0.6f));
       c.fill(ellipse(V(40, 40), V(12, 7)).rotated(-35, V(40, 40)), lighten(kSoul, 0.85f));
       break;
     }
@@ -216,7 +220,7 @@ void build_skills(core::SpriteLibrary& lib) {
       float h = 120.0f + 50.0f * float((i * 5) % 3);
       c.fill(flame(V(x, 280), 34, h), Color::hex(0xff4a4a, 120));
     }
-    add_sprite(lib, "fx.double_damage", std::move(img), {0.5f, 0.1f}, kWorldPixelsPerUnit);
+    add_sprite(lib, "fx.double_damage", std::move(img), {0.5f, 0.93f}, kWorldPixelsPerUnit);
   }
   {  // a rain shot: a falling bolt of light, pointing right
     Image img(96, 64);

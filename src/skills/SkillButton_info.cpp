@@ -4,6 +4,7 @@
 #include "battle/CamaraController.h"
 #include "core/engine.h"
 #include "core/tween.h"
+#include "effects/Burst.h"
 #include "skills/SkillActiveInScene.h"
 #include "skills/Skills_Controller.h"
 
@@ -92,6 +93,9 @@ void SkillButton_info::ReactivandoPower() {
   if (bool* flag = running_flag(whats_power_its_me)) {
     play(Reactivando);
     *flag = false;
+    // Ready again: the button jumps and a ring flashes round it.
+    core::tween::punch_scale(game_object(), core::Vec2{0.25f, 0.25f}, 0.4);
+    Burst::ui_particle(game_object(), "fx.ring", {0, 0}, {150, 150}, core::Color(255, 226, 120), 0.45f, 0.6f, 1.5f);
   }
 }
 
