@@ -14,7 +14,11 @@
 #include "enemies/ShootEnemy.h"
 #include "levelmap/LevelController.h"
 #include "levelmap/lc_data.h"
+#include "rewards/Avances_data.h"
 #include "screens/Continue_Pantalla.h"
+#include "skills/SkillActiveInScene.h"
+#include "skills/Skills_Controller.h"
+#include "skills/Skills_set_info.h"
 
 namespace tools {
 namespace {
@@ -48,6 +52,35 @@ int shown_page() {
   for (size_t p = 0; p < lc->Level_Seasons.size(); ++p)
     if (lc->Level_Seasons[p] && lc->Level_Seasons[p]->active_self()) return int(p);
   return -1;
+}
+
+// What a level brings, read off its marks before it begins.
+std::vector<std::string> marks_of(int level) {
+  std::vector<std::string> met;
+  const GameController& gc = *GameController::instance;
+  auto on = [level](const std::vector<bool>& v) { return level >= 0 && size_t(level) < v.size() && v[size_t(level)]; };
+  if (on(gc.ActivateBoss)) met.push_back("boss");
+  if (on(gc.ActivateMiniBoss)) met.push_back("mini_boss");
+  if (Avances_data::instance && on(Avances_data::instance->GetGifSkill)) met.push_back("skill_gift");
+  if (on(gc.GetLevelBonnus)) met.push_back("mini_game");
+  return met;
+}
+
+// The skills the player wants, best first: the barrier takes a throw, double damage and the rain
+// end crowded fields sooner, fire burns down what a miss leaves, super and bounce shots follow.
+constexpr int kSkillWish[] = {0, 1, 8, 4, 2, 7};
+// Stat upgrades bought when the battle skills are all owned, one a visit, cheapest first.
+constexpr int kUpgrades[] = {5, 9, 6};
+
+// The next skill purchase worth its price with `reserve` coins kept back, or -1.
+int next_skill(int coins, int reserve) {
+  const Skills_set_info& set = *Skills_set_info::instance;
+  for (int k : kSkillWish)
+    if (!set.Me_Compraron[size_t(k)]) return coins - set.precio[size_t(k)] >= reserve ? k : -1;
+  int best = -1;
+  for (int k : kUpgrades)
+    if (!set.Me_Compraron[size_t(k)] && (best < 0 || set.precio[size_t(k)] < set.precio[size_t(best)])) best = k;
+  return best >= 0 && coins - set.precio[size_t(best)] >= reserve ? best : -1;
 }
 
 bool alive(const Enemigo_Controller& e) {
@@ -253,6 +286,97 @@ bool Autoplayer::enter_level(int level) {
   return false;
 }
 
+bool Autoplayer::tap_shown(const std::string& name) {
+  // The title and the victory panel both have a shop button: the one on screen is tapped.
+  for (auto& b : touchable_buttons(engine_)) {
+    if (b.name != name) continue;
+    core::Vec2 at = b.rect.center();
+    if (at.x < 0 || at.y < 0 || at.x > core::kCanvasWidth || at.y > core::kCanvasHeight) continue;
+    core::GameObject* target = core::ui_event_target(core::ui_hit(engine_.scene(), at));
+    if (!target || target->name() != name) continue;
+    engine_.input().queue_press(at);
+    frames(1);
+    engine_.input().queue_release();
+    frames(1);
+    return true;
+  }
+  return false;
+}
+
+void Autoplayer::shop_for(int next_level) {
+  GameController& gc = *GameController::instance;
+  const int revive = next_level < int(gc.Cost_Revive.size()) ? gc.Cost_Revive[size_t(next_level)] : 0;
+  const int reserve = 2 * revive;
+  if (next_skill(gc.Coins, reserve) < 0) return;
+  // The victory panel's row is still sliding in at first: wait until the shop button is clear.
+  bool open = false;
+  for (int i = 0; i < 180 && !(open = tap_shown("Botones.ITEMBUTTONS")); ++i) frames(1);
+  if (!open) return;
+  frames(75);
+  shop_skills(reserve);
+  tap_shown("Botones.CerrarTienda");
+  frames(75);
+}
+
+bool Autoplayer::shop_skills(int reserve) {
+  GameController& gc = *GameController::instance;
+  Skills_set_info& set = *Skills_set_info::instance;
+  SkillActiveInScene& slots = *SkillActiveInScene::instance;
+  if (!tap_shown("Botones.ShopSkills")) return false;
+  frames(6);
+  bool upgraded = false;
+  for (int k; (k = next_skill(gc.Coins, reserve)) >= 0;) {
+    const bool upgrade = Skills_set_info::is_stat_upgrade(k);
+    if (upgrade && upgraded) break;
+    const int before = gc.Coins;
+    if (!tap_shown("Skills_set_info.ComprarSkill:" + std::to_string(k))) break;
+    frames(3);
+    if (gc.Coins >= before) break;
+    spent_ += before - gc.Coins;
+    bought_.push_back(k == 5 ? "life" : k == 6 ? "magic" : k == 9 ? "evasion" : "skill " + std::to_string(k));
+    upgraded = upgraded || upgrade;
+  }
+  // The three best owned battle skills in the slots.
+  std::vector<int> want;
+  for (int k : kSkillWish)
+    if (set.Me_Compraron[size_t(k)] && want.size() < 3) want.push_back(k);
+  for (int k = 0; k < Skills_set_info::kSkills; ++k)
+    if (slots.Estoy_Activo[size_t(k)] && std::find(want.begin(), want.end(), k) == want.end())
+      tap_shown("Skills_set_info.Button_Skill_Desactivate:" + std::to_string(k));
+  for (int k : want)
+    if (!slots.Estoy_Activo[size_t(k)]) tap_shown("Skills_set_info.Button_Skill_Activate:" + std::to_string(k));
+  frames(3);
+  return true;
+}
+
+void Autoplayer::use_skills() {
+  const Skills_Controller* sc = Skills_Controller::instance;
+  const New_Player_Controller* hero = New_Player_Controller::instance;
+  if (!sc || !hero || hero->atacando) return;
+  int soldiers = 0;
+  float first_throw = 1e9f;
+  for (core::GameObject* zone : engine_.scene().find_with_tag("Enemy")) {
+    auto* e = zone->get_component_in_parent<Enemigo_Controller>();
+    if (!e || !alive(*e)) continue;
+    core::Vec2 at = e->head->world_bounds().center();
+    if (at.x > 960 || at.x < -960 || at.y > 540) continue;
+    ++soldiers;
+    first_throw = std::min(first_throw, e->Attack ? 0.0f : std::max(0.0f, e->TimeToAttack - e->mintime));
+  }
+  auto press = [&](const std::string& name) { return has_button(name) && tap(name); };
+  // Fire stays on once it is switched on.
+  if (!sc->Fire && press("SkillButton_info.FireActive")) return;
+  // The barrier when a soldier is about to throw, or a throw is in the air.
+  if ((first_throw < 0.4f || !engine_.scene().find_with_tag("_shootEnemy").empty()) &&
+      press("SkillButton_info.SetActivatePoder:0"))
+    return;
+  if (soldiers >= 3 && press("SkillButton_info.SetActivatePoder:8")) return;
+  if (soldiers >= 2) {
+    for (int k : {1, 2, 7})
+      if (press("SkillButton_info.SetActivatePoder:" + std::to_string(k))) return;
+  }
+}
+
 bool Autoplayer::fire_once(int& shots) {
   GameController* gc = GameController::instance;
   New_Player_Controller* hero = New_Player_Controller::instance;
@@ -369,6 +493,7 @@ Autoplayer::Outcome Autoplayer::play_level(LevelResult& r) {
       frames(90);
       return Outcome::Lost;
     }
+    use_skills();
     if (!fire_once(r.shots)) frames(1);
   }
   r.duration += engine_.clock().now() - t0;
@@ -390,9 +515,15 @@ int Autoplayer::run() {
   for (int level = opt_.first; level <= opt_.last; ++level) {
     LevelResult r;
     r.level = level;
+    r.met = marks_of(level);
     Outcome out = Outcome::Lost;
     while (r.attempts < opt_.max_attempts) {
       ++r.attempts;
+      if (!in_battle) shop_for(level);
+      r.bought.insert(r.bought.end(), bought_.begin(), bought_.end());
+      r.spent += spent_;
+      bought_.clear();
+      spent_ = 0;
       if (!in_battle && !enter_level(level)) {
         out = Outcome::Stuck;
         r.result = "stuck";
@@ -420,10 +551,14 @@ int Autoplayer::run() {
       break;
     }
     if (level < opt_.last) {
-      // The next-level button of the victory panel.
+      // Shopping from the victory panel, then its next-level button; the map if it is gone.
       wait_for_button("Botones.PlayLevels", 5);
-      tap("Botones.PlayLevels");
-      in_battle = true;
+      shop_for(level + 1);
+      in_battle = tap_shown("Botones.PlayLevels");
+      if (!in_battle) {
+        tap_shown("Botones.ENDGAMEPARTIDA");
+        frames(60);
+      }
     }
   }
   return 0;
@@ -444,6 +579,9 @@ nlohmann::ordered_json report_json(const AutoplayReport& r) {
     j["deaths"] = l.deaths;
     j["revives"] = l.revives;
     j["duration"] = std::round(l.duration * 1000.0) / 1000.0;
+    j["met"] = l.met;
+    j["bought"] = l.bought;
+    j["spent"] = l.spent;
     levels.push_back(j);
   }
   nlohmann::ordered_json out;

@@ -26,6 +26,9 @@ struct LevelResult {
   std::string result;  // "won" or "lost"
   int attempts = 0, shots = 0, par = 0, stars = 0, coins_earned = 0, life_left = 0, deaths = 0, revives = 0;
   double duration = 0;  // game seconds, every attempt
+  std::vector<std::string> met;     // what the level brought: "boss", "mini_boss", "skill_gift", ...
+  std::vector<std::string> bought;  // bought before it: "skill 1", "life"
+  int spent = 0;                    // coins those cost
 };
 
 struct AutoplayReport {
@@ -64,6 +67,13 @@ class Autoplayer {
   bool tap(const std::string& name);
   bool wait_for_button(const std::string& name, double seconds);
   bool enter_level(int level);
+  // From the title or the victory panel: buys what it values for `next_level`, then closes the shop.
+  void shop_for(int next_level);
+  // In the open shop: buys and equips skills, keeping `reserve` coins.
+  bool shop_skills(int reserve);
+  bool tap_shown(const std::string& name);
+  // In battle: fires an equipped skill when it helps.
+  void use_skills();
   enum class Outcome { Won, Lost, Stuck, NotStarted };
   Outcome play_level(LevelResult& r);
   bool fire_once(int& shots);
@@ -75,6 +85,8 @@ class Autoplayer {
   AutoplayOptions opt_;
   uint64_t rng_state_;
   AutoplayReport report_;
+  std::vector<std::string> bought_;  // since the last level began
+  int spent_ = 0;
   std::string error_;
 };
 
