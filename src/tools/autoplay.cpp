@@ -349,7 +349,7 @@ bool Autoplayer::shop_skills(int reserve) {
   return true;
 }
 
-void Autoplayer::use_skills() {
+void Autoplayer::use_skills(LevelResult& r) {
   const Skills_Controller* sc = Skills_Controller::instance;
   const New_Player_Controller* hero = New_Player_Controller::instance;
   if (!sc || !hero || hero->atacando) return;
@@ -363,7 +363,11 @@ void Autoplayer::use_skills() {
     ++soldiers;
     first_throw = std::min(first_throw, e->Attack ? 0.0f : std::max(0.0f, e->TimeToAttack - e->mintime));
   }
-  auto press = [&](const std::string& name) { return has_button(name) && tap(name); };
+  auto press = [&](const std::string& name) {
+    if (!has_button(name) || !tap(name)) return false;
+    ++r.skills_used;
+    return true;
+  };
   // Fire stays on once it is switched on.
   if (!sc->Fire && press("SkillButton_info.FireActive")) return;
   // The barrier when a soldier is about to throw, or a throw is in the air.
@@ -493,7 +497,7 @@ Autoplayer::Outcome Autoplayer::play_level(LevelResult& r) {
       frames(90);
       return Outcome::Lost;
     }
-    use_skills();
+    use_skills(r);
     if (!fire_once(r.shots)) frames(1);
   }
   r.duration += engine_.clock().now() - t0;
@@ -582,6 +586,7 @@ nlohmann::ordered_json report_json(const AutoplayReport& r) {
     j["met"] = l.met;
     j["bought"] = l.bought;
     j["spent"] = l.spent;
+    j["skills_used"] = l.skills_used;
     levels.push_back(j);
   }
   nlohmann::ordered_json out;

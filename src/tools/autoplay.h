@@ -29,6 +29,7 @@ struct LevelResult {
   std::vector<std::string> met;     // what the level brought: "boss", "mini_boss", "skill_gift", ...
   std::vector<std::string> bought;  // bought before it: "skill 1", "life"
   int spent = 0;                    // coins those cost
+  int skills_used = 0;              // battle skills fired, every attempt
 };
 
 struct AutoplayReport {
@@ -73,7 +74,7 @@ class Autoplayer {
   bool shop_skills(int reserve);
   bool tap_shown(const std::string& name);
   // In battle: fires an equipped skill when it helps.
-  void use_skills();
+  void use_skills(LevelResult& r);
   enum class Outcome { Won, Lost, Stuck, NotStarted };
   Outcome play_level(LevelResult& r);
   bool fire_once(int& shots);

@@ -154,6 +154,26 @@ TEST_F(AutoplayRun, ReachesLevelsOnOtherSeasonPages) {
   }
 }
 
+// With coins to spare it buys the barrier and double damage first, puts them in the slots and
+// fires them in battle through their buttons.
+TEST_F(AutoplayRun, BuysEquipsAndFiresSkills) {
+  fs::path save = prepared_save("sk.db", 30, 2000);
+  auto j = run_report(save, "--autoplay 31-33 --skill 1");
+  ASSERT_EQ(j["levels"].size(), 3u);
+  std::vector<std::string> bought = j["levels"][0]["bought"];
+  ASSERT_GE(bought.size(), 2u);
+  EXPECT_EQ(bought[0], "skill 0");
+  EXPECT_EQ(bought[1], "skill 1");
+  EXPECT_GT(j["levels"][0]["spent"].get<int>(), 0);
+  int used = 0;
+  for (auto& l : j["levels"]) used += l["skills_used"].get<int>();
+  EXPECT_GT(used, 0);
+  auto st = platform::SqliteStore::open(save.string());
+  auto slots = nlohmann::json::parse(*st->get_string("skillactivescene"));
+  EXPECT_TRUE(slots["Estoy_Activo"][0].get<bool>());
+  EXPECT_TRUE(slots["Estoy_Activo"][1].get<bool>());
+}
+
 // Level 150 at skill 0 kills the player. With the price of one revive it revives once, then gives
 // up; without coins it gives up each time. Either way it replays up to the attempt limit and
 // stops there, saying where.
