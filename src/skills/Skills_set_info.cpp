@@ -157,7 +157,8 @@ void Skills_set_info::SetSkillsBuys() {
 }
 
 void Skills_set_info::Button_Skill_Activate(int cual_soy) {
-  if (!is_skill(cual_soy)) return;
+  // Stat upgrades have no battle button to put in a slot.
+  if (!is_skill(cual_soy) || is_stat_upgrade(cual_soy)) return;
   skill_lists& sl = *skill_lists::instance;
   SkillActiveInScene& slots = *SkillActiveInScene::instance;
   sound("activate_button_skill");

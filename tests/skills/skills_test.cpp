@@ -384,6 +384,16 @@ TEST_F(Battle, FireAndIceSwitchEachOtherOffAndTakeHoldOfASoldier) {
   h.frames(2);
   EXPECT_TRUE(e.congelado);
   // A fired shot carries the ice visual.
+  h.seconds(0.2);
+  h.press({700, 420});
+  h.move({600, 470});
+  h.frames(2);
+  h.release();
+  h.frames(1);
+  GameObject* fired = nullptr;
+  for (auto& o : h.scene().objects())
+    if (!o->destroyed() && o->name() == "HeroShot.0" && o->find_child("ParticleIce")) fired = o.get();
+  EXPECT_NE(fired, nullptr);
   ASSERT_TRUE(h.tap("SkillButton_info.IceDesactive"));
   EXPECT_FALSE(Skills_Controller::instance->Ice);
 }
