@@ -157,9 +157,9 @@ void build_shop_tab(Scene& s, GameObject& panel, const Skills_set_info& set, ski
     GameObject& row = ui::image(s, "SkillRow." + std::to_string(k), panel, "ui.hud.plate", {0.5f, 0.5f}, {x, y}, row_size);
     row.get_component<core::UiImage>()->color = core::Color(120, 96, 150, 110);
     ui::image(s, "Icon", row, icon(k), {0.5f, 0.5f}, {-209, 0}, {58, 58});
-    ui::text(s, "Name", row, kNames[size_t(k)], 20, {0.5f, 0.5f}, {-63, 20}, {220, 24}, core::Align::Start);
-    GameObject& info = ui::text(s, "Info", row, set.setinfo[size_t(k)], 18, {0.5f, 0.5f}, {-63, -12},
-                                {220, 44}, core::Align::Start);
+    ui::text(s, "Name", row, kNames[size_t(k)], 20, {0.5f, 0.5f}, {-69, 20}, {208, 24}, core::Align::Start);
+    GameObject& info = ui::text(s, "Info", row, set.setinfo[size_t(k)], 18, {0.5f, 0.5f}, {-69, -12},
+                                {208, 44}, core::Align::Start);
     auto& it = *info.get_component<core::UiText>();
     it.wrap = true;
     it.v_align = core::Align::Start;
@@ -168,9 +168,10 @@ void build_shop_tab(Scene& s, GameObject& panel, const Skills_set_info& set, ski
     if (k == 6) sv._infoAgreeMagic = &it;
     if (k == 9) sv._infoAgreeEvasion = &it;
 
-    GameObject& buy = ui::button(s, "Skills_set_info.ComprarSkill:" + std::to_string(k), row, {0.5f, 0.5f}, {115, 0},
-                                 {120, 64}, style("orange", "ui.icon.coin", "0", 22),
-                                 [k] { Skills_set_info::instance->ComprarSkill(k); });
+    ui::ButtonStyle price = style("orange", "ui.icon.coin", "0", 22);
+    price.icon_size = 36;
+    GameObject& buy = ui::button(s, "Skills_set_info.ComprarSkill:" + std::to_string(k), row, {0.5f, 0.5f}, {109, 0},
+                                 {132, 64}, price, [k] { Skills_set_info::instance->ComprarSkill(k); });
     sv.button_compra[size_t(k)] = &buy;
     sv.txt_precio[size_t(k)] = buy.find_child("Skills_set_info.ComprarSkill:" + std::to_string(k) + "/label")->get_component<core::UiText>();
     if (Skills_set_info::is_stat_upgrade(k)) {

@@ -157,6 +157,7 @@ TEST_F(Shop, AFourthSkillIsRefusedWithTheRedFrameAndTheSlotsCountOnlyWhatTheyHol
 }
 
 TEST_F(Shop, StatUpgradesAddTenAndReadAsOwnedAtTheCap) {
+  GameController::instance->AddCoins(20000);
   GENERAL_INFO& gi = *GENERAL_INFO::instance;
   struct Case {
     int skill;
