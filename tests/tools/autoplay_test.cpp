@@ -160,10 +160,13 @@ TEST_F(AutoplayRun, BuysEquipsAndFiresSkills) {
   fs::path save = prepared_save("sk.db", 30, 2000);
   auto j = run_report(save, "--autoplay 31-33 --skill 1");
   ASSERT_EQ(j["levels"].size(), 3u);
-  std::vector<std::string> bought = j["levels"][0]["bought"];
-  ASSERT_GE(bought.size(), 2u);
-  EXPECT_EQ(bought[0], "skill 0");
-  EXPECT_EQ(bought[1], "skill 1");
+  // Equipment may come first in the visit; the skills follow in the player's order.
+  std::vector<std::string> skills;
+  for (auto& b : j["levels"][0]["bought"])
+    if (b.get<std::string>().rfind("skill ", 0) == 0) skills.push_back(b);
+  ASSERT_GE(skills.size(), 2u);
+  EXPECT_EQ(skills[0], "skill 0");
+  EXPECT_EQ(skills[1], "skill 1");
   EXPECT_GT(j["levels"][0]["spent"].get<int>(), 0);
   int used = 0;
   for (auto& l : j["levels"]) used += l["skills_used"].get<int>();
