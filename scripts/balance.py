@@ -61,7 +61,7 @@ def summary(skill, reports, revive_price):
             if S:
                 seasons.append("S%d %d/%d/%.2f" % (s + 1, sum(l["stars"] for l in S), sum(l["deaths"] for l in S), ratio(S)))
         print("seed %d: won %d/%d%s, shots %d for par %d, stars %d, deaths %d (revived %d), coins earned %d, "
-              "spent on revives %d, on equipment %d (%d items), %.0f game s" % (
+              "spent on revives %d, in the shop %d (%d buys: equipment and skills), %.0f game s" % (
                   seed, sum(l["result"] == "won" for l in L), len(L), " (" + r["stopped"] + ")" if r["stopped"] else "",
                   sum(l["shots"] for l in L), sum(l["par"] for l in L), sum(l["stars"] for l in L),
                   sum(l["deaths"] for l in L), sum(l["revives"] for l in L), sum(l["coins_earned"] for l in L), spent,

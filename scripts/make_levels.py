@@ -34,7 +34,7 @@ LANDED = {
     "skill_gift": False,
     "bonus": False,
     "waves": True,
-    "enemy_shields": False,
+    "enemy_shields": True,
 }
 
 # Difficulty gained per season; a season climbs by 1.0 over its twenty levels, so each new

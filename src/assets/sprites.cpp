@@ -51,6 +51,7 @@ const std::vector<SpriteStep>& sprite_steps() {
       {"foot soldiers", build_enemy},
       {"birds, spiders and tanks", build_waves},
       {"bosses", build_bosses},
+      {"skills", detail::build_skills},
   };
   return steps;
 }

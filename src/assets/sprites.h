@@ -92,6 +92,15 @@
 //   boss.pebble.{0..1}
 //   boss.spike
 //   fx.dust
+//   icon.skill.{0..9}
+//   ui.skill.slot
+//   ui.frame.red
+//   fx.barrier
+//   fx.enemy_barrier
+//   fx.ice_trail
+//   fx.fire_trail
+//   fx.double_damage
+//   shot.rain
 //
 // Sizes and units:
 // - ui.* and icon.* are in canvas units: pixels_per_unit = kUiPixelsPerUnit (2), so they stay
@@ -130,6 +139,11 @@
 //   centre) and enemy.bar.fill (86x12, pivot at the left end middle, so scaling x shrinks it
 //   to the left): the fill pivot goes 43 units left of the frame pivot.
 //   world.coin.N (48, the coin 38 across) are fx.coin.N at world size for the battle field.
+// - icon.skill.K (K the skill index) are UI icons like ui.icon.*; ui.skill.slot (68 units) is the
+//   battle slot's plate. fx.barrier (260) and fx.enemy_barrier (224) are translucent bubbles,
+//   world units, centred; fx.ice_trail and fx.fire_trail (112x72) ride a shot pointing right,
+//   pivot at the shot; fx.double_damage (240x300) is an aura, pivot near its foot; shot.rain is a
+//   falling bolt like shot.N.
 // - ui.fx.headshot covers the whole 1280x720 canvas (pixels_per_unit 0.25, draw it smooth):
 //   warm edges and rays around a clear middle, to fade in and out over the battle.
 // - Birds, spiders and tanks face left, world units. enemy.bird.N (150x130, pivot at the body's

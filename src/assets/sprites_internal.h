@@ -52,6 +52,7 @@ void build_hats(core::SpriteLibrary& lib);
 void build_suits(core::SpriteLibrary& lib);
 void build_weapons(core::SpriteLibrary& lib);
 void build_season(core::SpriteLibrary& lib, int k);
+void build_skills(core::SpriteLibrary& lib);
 
 // A thick curved stroke along a quadratic curve, its width going from w0 to w1.
 Shape curve(core::Vec2 a, core::Vec2 ctrl, core::Vec2 b, float w0, float w1, int steps = 8);

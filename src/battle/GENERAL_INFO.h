@@ -2,7 +2,9 @@
 // The numbers that decide a fight: the hero's totals built from base values, equipment and stat
 // skills, the shop's preview bonuses, and the enemy statistics of the current level.
 #include <string>
+#include <type_traits>
 
+#include "core/record.h"
 #include "core/object.h"
 
 class UIANIMATION;
@@ -72,7 +74,13 @@ class GENERAL_INFO : public core::Component {
     v("_magic_arma", _magic_arma, 0, kMaxStat);
     v("_Add_life_Skill", _Add_life_Skill, 0, kMaxStat);
     v("_Add_magic_Skill", _Add_magic_Skill, 0, kMaxStat);
-    v("_multiply_damage", _multiply_damage, 0.0f, kMaxFactor);
+    if constexpr (std::is_same_v<V, core::RecordWriter> || std::is_same_v<V, core::RecordReader>) {
+      // Double damage lives only while it runs: the record always holds 1 and never sets it.
+      float stored = 1;
+      v("_multiply_damage", stored, 0.0f, kMaxFactor);
+    } else {
+      v("_multiply_damage", _multiply_damage, 0.0f, kMaxFactor);
+    }
     v("_false_life_hat", _false_life_hat, 0, kMaxStat);
     v("_false_magia_hat", _false_magia_hat, 0, kMaxStat);
     v("_false_life_ropa", _false_life_ropa, 0, kMaxStat);

@@ -11,6 +11,7 @@
 #include "scenes/victory.h"
 #include "scenes/waves.h"
 #include "scenes/save.h"
+#include "scenes/skills.h"
 #include "scenes/enemies.h"
 #include "scenes/level_data.h"
 #include "scenes/ui_kit.h"
@@ -107,6 +108,7 @@ void register_battle_templates(core::Engine& engine) {
   register_save_templates(engine);
   register_menus_templates(engine);
   register_victory_templates(engine);
+  register_skill_templates(engine);
   for (int i = 0; i < kWeapons; ++i) {
     engine.register_template(shot_name(i), [i](GameObject& o) {
       Scene& s = o.scene();
@@ -443,6 +445,7 @@ void build_battle(Scene& s, GameContext& ctx) {
   build_victory(s, ctx);
   build_save(s, ctx);
   build_equipment(s, ctx);
+  build_skills(s, ctx);  // reads the catalogue's texts
 }
 
 void start_level(Scene&, int level) { LevelLauncher::PlayLevel(level); }

@@ -1,5 +1,7 @@
 #include "scenes/enemies.h"
 
+#include "scenes/skills.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -170,6 +172,7 @@ void build_soldier_template(GameObject& o, int look) {
     pose.skin.push_back(p->get_component<core::SpriteRenderer>());
   for (const char* leg : {"LegBack", "LegFront"}) pose.skin.push_back(o.find_child(leg)->get_component<core::SpriteRenderer>());
 
+  add_enemy_barrier(o);
   ec.death_img = "SoldierDeath";
   ec.explosion = "SoldierExplosion";
 }

@@ -246,7 +246,10 @@ GameObject& item_panel(Scene& s, GameObject& shop, Select_Item*& out, Shop_Contr
   return p;
 }
 
-void figure_and_stats(Scene& s, GameObject& shop, Shop_Controller& sc) {
+void figure_and_stats(Scene& s, GameObject& shop_panel, Shop_Controller& sc) {
+  // One holder over the whole panel, so the skills list (which needs the full width) can hide them.
+  GameObject& shop = ui::rect(s, "FigureAndStats", shop_panel, {0.5f, 0.5f}, {0, 0}, rect_of(shop_panel).size_delta);
+  Botones::instance->shop_figure = &shop;
   GameObject& plank = ui::image(s, "FigureFloor", shop, "world.tower.floor", {0.5f, 0.5f},
                                 {kFigureFeet.x, kFigureFeet.y - 11}, {180, 36});
   image_of(plank).preserve_aspect = true;

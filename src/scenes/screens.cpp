@@ -142,7 +142,7 @@ void build_shop(Scene& s, Botones& b, UIANIMATION& ua) {
   } tabs[5] = {{"Botones.ShopRuleta", "ui.icon.roulette", "ROULETTE", nullptr, "The prize wheel spins here soon."},
                {"Botones.ShopRopa", "icon.hat.3", "HATS", &Botones::ShopRopa, ""},
                {"Botones.ShopArma", "icon.weapon.3", "WEAPONS", &Botones::ShopArma, ""},
-               {"Botones.ShopSkills", "ui.icon.skills", "SKILLS", nullptr, "Skills for sale soon."},
+               {"Botones.ShopSkills", "ui.icon.skills", "SKILLS", &Botones::ShopSkills, ""},
                {"Botones.ShopTraje", "icon.suit.3", "SUITS", &Botones::ShopTraje, ""}};
   for (int i = 0; i < 5; ++i) {
     // The tabs whose screens are not built yet look disabled and refuse. A small icon leaves

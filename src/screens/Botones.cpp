@@ -123,6 +123,7 @@ void Botones::RULETABUTTON() { open_shop(&Botones::ShopRuleta); }
 
 void Botones::select_tab(int p, const char* title) {
   if (titulo_shop) titulo_shop->text = title;
+  activate(shop_figure, p != 3);  // the skills list takes the whole width
   SOUND_CONTROLLER::instance->ActivateSonido("selectinvent", 1.0f);
   for (int i = 0; i < 5; ++i) {
     bool on = i == p;

@@ -37,6 +37,7 @@ class Botones : public core::Component {
   core::GameObject* GAMELEVELSINFO = nullptr;
   UIANIMATION* ui_ani = nullptr;
   core::GameObject* Tienda = nullptr;
+  core::GameObject* shop_figure = nullptr;  // the hero figure and its statistics
   core::AudioChannel* au = nullptr;
   std::vector<core::ClipId> clip;
   core::GameObject* Info = nullptr;

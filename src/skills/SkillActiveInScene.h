@@ -1,6 +1,6 @@
 #pragma once
-// The three battle slots: which skill each holds, and each skill's active time and cooldown.
-// Stored as the record "skillactivescene".
+// The three battle slots: which skill each holds, and each skill's active time and cooldown;
+// equipping shows the skill's battle button at its slot. Stored as the record "skillactivescene".
 #include <vector>
 
 #include "core/object.h"
@@ -24,6 +24,8 @@ class SkillActiveInScene : public core::Component {
   void start() override;
   ~SkillActiveInScene() override;
 
+  void ActivateSkill(int cual_skill, int cual_img);
+  void QuitarSkill(int Quitar);
   void SetSkillActives();
 
   // The slot count is kept within 0..3 by the game, and a record is read the same way.
@@ -43,4 +45,7 @@ class SkillActiveInScene : public core::Component {
       if (s < 0 || s >= kSkills) return false;
     return true;
   }
+
+ private:
+  void show_in_slot(int skill, int slot, bool on);
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The skill catalogue and stock: prices, owned marks, charges and the stat-upgrade figures, one
-// entry per skill index (0 barrier .. 9 evasion). Stored as the record "skillsetinfo".
+// entry per skill index (0 barrier .. 9 evasion); buying, equipping and unequipping in the shop.
+// Stored as the record "skillsetinfo".
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ class Skills_set_info : public core::Component {
   // A charge used up may go below zero.
   static constexpr int kMaxCount = 999999999;
   static constexpr float kMaxFactor = 1000.0f;
+  static constexpr int kStatCap = 490;  // a stat upgrade reads as owned from here on
 
   std::string_view type_name() const override { return "Skills_set_info"; }
   static Skills_set_info* instance;  // set when it starts
@@ -36,7 +38,23 @@ class Skills_set_info : public core::Component {
   void start() override;
   ~Skills_set_info() override;
 
+  void ComprarSkill(int activar);
+  void Get_Skill_in_Cofre(int cual);
+  void SetInfoSkills();
   void SetSkillsBuys();
+  void Button_Skill_Activate(int cual_soy);
+  void Button_Skill_Desactivate(int cual_soy);
+  void UseSkillActive(int caso);
+  void SetCountIce();
+  void SetCountFire();
+  void SetCountBarrier();
+  void SetCountRain();
+  void DesactivandoBotonesSkillComprado(int cual);
+  void ActivarIconos();
+
+  // 5, 6 and 9 raise a stat for good; the others are fired in battle.
+  static bool is_stat_upgrade(int skill) { return skill == 5 || skill == 6 || skill == 9; }
+  static bool is_skill(int skill) { return skill >= 0 && skill < kSkills; }
 
   // One entry per skill in every array.
   template <class V>
@@ -57,5 +75,10 @@ class Skills_set_info : public core::Component {
     v("barrier_active", barrier_active);
     v("rain_active", rain_active);
   }
-  void SetInfoSkills();
+
+ private:
+  int* charges_of(int skill);
+  void show_buy_state(int skill);
+  void store_skills();
+  void store_stats();
 };

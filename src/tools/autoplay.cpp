@@ -25,7 +25,11 @@
 #include "levelmap/lc_data.h"
 #include "equipment/Shop_Controller.h"
 #include "equipment/shop_data.h"
+#include "rewards/Avances_data.h"
 #include "screens/Continue_Pantalla.h"
+#include "skills/SkillActiveInScene.h"
+#include "skills/Skills_Controller.h"
+#include "skills/Skills_set_info.h"
 
 namespace tools {
 namespace {
@@ -132,6 +136,23 @@ std::optional<Purchase> next_purchase(int coins, int reserve) {
   }
   if (!best || coins - best->price < reserve) return std::nullopt;
   return best;
+}
+
+// The skills the player wants, best first: the barrier takes a throw, double damage and the rain
+// end crowded fields sooner, fire burns down what a miss leaves, super and bounce shots follow.
+constexpr int kSkillWish[] = {0, 1, 8, 4, 2, 7};
+// Stat upgrades bought when the battle skills are all owned, one a visit, cheapest first.
+constexpr int kUpgrades[] = {5, 9, 6};
+
+// The next skill purchase worth its price with `reserve` coins kept back, or -1.
+int next_skill(int coins, int reserve) {
+  const Skills_set_info& set = *Skills_set_info::instance;
+  for (int k : kSkillWish)
+    if (!set.Me_Compraron[size_t(k)]) return coins - set.precio[size_t(k)] >= reserve ? k : -1;
+  int best = -1;
+  for (int k : kUpgrades)
+    if (!set.Me_Compraron[size_t(k)] && (best < 0 || set.precio[size_t(k)] < set.precio[size_t(best)])) best = k;
+  return best >= 0 && coins - set.precio[size_t(best)] >= reserve ? best : -1;
 }
 
 bool alive(const Enemigo_Controller& e) {
@@ -367,7 +388,7 @@ void Autoplayer::shop_for(int next_level) {
   GameController& gc = *GameController::instance;
   const int revive = next_level < int(gc.Cost_Revive.size()) ? gc.Cost_Revive[size_t(next_level)] : 0;
   const int reserve = 2 * revive;
-  if (!next_purchase(gc.Coins, reserve)) return;
+  if (!next_purchase(gc.Coins, reserve) && next_skill(gc.Coins, reserve) < 0) return;
   // The victory panel's row is still sliding in at first: wait until the shop button is clear.
   bool open = false;
   for (int i = 0; i < 180 && !(open = tap_shown("Botones.ITEMBUTTONS")); ++i) frames(1);
@@ -393,8 +414,72 @@ void Autoplayer::shop_for(int next_level) {
     const char* kind = p->kind == K::Hat ? "hat " : p->kind == K::Ropa ? "suit " : "weapon ";
     bought_.push_back(kind + std::to_string(p->item));
   }
+  shop_skills(reserve);
   tap_shown("Botones.CerrarTienda");
   frames(75);
+}
+
+bool Autoplayer::shop_skills(int reserve) {
+  GameController& gc = *GameController::instance;
+  Skills_set_info& set = *Skills_set_info::instance;
+  SkillActiveInScene& slots = *SkillActiveInScene::instance;
+  if (!tap_shown("Botones.ShopSkills")) return false;
+  frames(6);
+  bool upgraded = false;
+  for (int k; (k = next_skill(gc.Coins, reserve)) >= 0;) {
+    const bool upgrade = Skills_set_info::is_stat_upgrade(k);
+    if (upgrade && upgraded) break;
+    const int before = gc.Coins;
+    if (!tap_shown("Skills_set_info.ComprarSkill:" + std::to_string(k))) break;
+    frames(3);
+    if (gc.Coins >= before) break;
+    spent_ += before - gc.Coins;
+    bought_.push_back(k == 5 ? "life" : k == 6 ? "magic" : k == 9 ? "evasion" : "skill " + std::to_string(k));
+    upgraded = upgraded || upgrade;
+  }
+  // The three best owned battle skills in the slots.
+  std::vector<int> want;
+  for (int k : kSkillWish)
+    if (set.Me_Compraron[size_t(k)] && want.size() < 3) want.push_back(k);
+  for (int k = 0; k < Skills_set_info::kSkills; ++k)
+    if (slots.Estoy_Activo[size_t(k)] && std::find(want.begin(), want.end(), k) == want.end())
+      tap_shown("Skills_set_info.Button_Skill_Desactivate:" + std::to_string(k));
+  for (int k : want)
+    if (!slots.Estoy_Activo[size_t(k)]) tap_shown("Skills_set_info.Button_Skill_Activate:" + std::to_string(k));
+  frames(3);
+  return true;
+}
+
+void Autoplayer::use_skills(LevelResult& r) {
+  const Skills_Controller* sc = Skills_Controller::instance;
+  const New_Player_Controller* hero = New_Player_Controller::instance;
+  if (!sc || !hero || hero->atacando) return;
+  int soldiers = 0;
+  float first_throw = 1e9f;
+  for (core::GameObject* zone : engine_.scene().find_with_tag("Enemy")) {
+    auto* e = zone->get_component_in_parent<Enemigo_Controller>();
+    if (!e || !alive(*e)) continue;
+    core::Vec2 at = e->head->world_bounds().center();
+    if (at.x > 960 || at.x < -960 || at.y > 540) continue;
+    ++soldiers;
+    first_throw = std::min(first_throw, e->Attack ? 0.0f : std::max(0.0f, e->TimeToAttack - e->mintime));
+  }
+  auto press = [&](const std::string& name) {
+    if (!has_button(name) || !tap(name)) return false;
+    ++r.skills_used;
+    return true;
+  };
+  // Fire stays on once it is switched on.
+  if (!sc->Fire && press("SkillButton_info.FireActive")) return;
+  // The barrier when a soldier is about to throw, or a throw is in the air.
+  if ((first_throw < 0.4f || !engine_.scene().find_with_tag("_shootEnemy").empty()) &&
+      press("SkillButton_info.SetActivatePoder:0"))
+    return;
+  if (soldiers >= 3 && press("SkillButton_info.SetActivatePoder:8")) return;
+  if (soldiers >= 2) {
+    for (int k : {1, 2, 7})
+      if (press("SkillButton_info.SetActivatePoder:" + std::to_string(k))) return;
+  }
 }
 
 bool Autoplayer::fire_once(int& shots) {
@@ -620,6 +705,7 @@ Autoplayer::Outcome Autoplayer::play_level(LevelResult& r) {
     if (gc->skill_true) meet("skill_gift");
     if (dodge_spikes()) continue;
     if (dodge_tank()) continue;
+    use_skills(r);
     if (!fire_once(r.shots)) frames(1);
   }
   r.duration += engine_.clock().now() - t0;
@@ -707,6 +793,7 @@ nlohmann::ordered_json report_json(const AutoplayReport& r) {
     j["met"] = l.met;
     j["bought"] = l.bought;
     j["spent"] = l.spent;
+    j["skills_used"] = l.skills_used;
     levels.push_back(j);
   }
   nlohmann::ordered_json out;

@@ -27,8 +27,9 @@ struct LevelResult {
   int attempts = 0, shots = 0, par = 0, stars = 0, coins_earned = 0, life_left = 0, deaths = 0, revives = 0;
   double duration = 0;  // game seconds, every attempt
   std::vector<std::string> met;     // what the level brought: "waves", "boss", "mini_boss", ...
-  std::vector<std::string> bought;  // equipment bought before it, "hat 3", "weapon 7"
+  std::vector<std::string> bought;  // bought before it: "hat 3", "weapon 7", "skill 1", "life"
   int spent = 0;                    // coins those cost
+  int skills_used = 0;              // battle skills fired, every attempt
 };
 
 struct AutoplayReport {
@@ -69,7 +70,11 @@ class Autoplayer {
   bool enter_level(int level);
   // From the title or the victory panel: buys what it values for `next_level`, then closes the shop.
   void shop_for(int next_level);
+  // In the open shop: buys and equips skills, keeping `reserve` coins.
+  bool shop_skills(int reserve);
   bool tap_shown(const std::string& name);
+  // In battle: fires an equipped skill when it helps.
+  void use_skills(LevelResult& r);
   enum class Outcome { Won, Lost, Stuck, NotStarted };
   Outcome play_level(LevelResult& r);
   bool fire_once(int& shots);

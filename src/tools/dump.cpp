@@ -30,8 +30,10 @@
 #include "screens/Continue_Pantalla.h"
 #include "screens/UIANIMATION.h"
 #include "skills/SkillActiveInScene.h"
+#include "skills/SkillButton_info.h"
 #include "skills/Skills_Controller.h"
 #include "skills/Skills_set_info.h"
+#include "skills/skill_lists.h"
 
 namespace tools {
 
@@ -84,6 +86,14 @@ const std::vector<LiveEntry>& live_managers() {
       live<AttackBoss_Controller>(),
       live<ui_miniboss>(),
       live<Skills_Controller>(),
+      // The battle buttons' running flags, by skill index.
+      LiveEntry{[]() -> std::optional<std::pair<std::string, nlohmann::ordered_json>> {
+        if (!skill_lists::instance) return std::nullopt;
+        ordered_json buttons = ordered_json::object();
+        for (SkillButton_info* b : skill_lists::instance->skillbuttons)
+          if (b) buttons[std::to_string(b->whats_power_its_me)] = core::record_json(*b);
+        return std::pair{std::string("SkillButton_info"), buttons};
+      }},
       live<Shop_Controller>(),
       shop_item_panel(),
       live<Change_Items>(),

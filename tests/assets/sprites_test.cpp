@@ -141,7 +141,8 @@ TEST(SpriteBuild, NineSliceBordersFitAndTheMiddleStretchesCleanly) {
   for (size_t i = 0; i < lib.size(); ++i) {
     const core::Sprite& s = lib.get(core::SpriteId(i));
     bool want = s.name.rfind("ui.button.", 0) == 0 && s.name.rfind("ui.button.round", 0) != 0;
-    want = want || s.name.rfind("ui.panel", 0) == 0 || s.name.rfind("ui.bar.", 0) == 0 || s.name == "ui.hud.plate";
+    want = want || s.name.rfind("ui.panel", 0) == 0 || s.name.rfind("ui.bar.", 0) == 0 || s.name == "ui.hud.plate" ||
+           s.name == "ui.frame.red";
     EXPECT_EQ(s.sliced(), want) << s.name;
     if (!s.sliced()) continue;
     ++sliced;

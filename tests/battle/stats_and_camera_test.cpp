@@ -253,7 +253,7 @@ TEST(GeneralInfoRecord, ReadingOverwritesTheStoredFieldsAndKeepsTheLiveReference
                                    R"("_false_magia_arma":9,"count_shoot":3,"enemy_magia_final":17})"));
   EXPECT_EQ(g.ui_anim, &anim);
   EXPECT_EQ(g.real_life, 420);
-  EXPECT_EQ(g._multiply_damage, 2.0f);
+  EXPECT_EQ(g._multiply_damage, 1.0f);  // double damage is never read back: it lives only while it runs
   EXPECT_EQ(g._false_magia_arma, 9);
   EXPECT_EQ(g.count_shoot, 3);
   EXPECT_EQ(g.enemy_magia_final, 17);

@@ -105,7 +105,6 @@ std::vector<Record> all_records() {
       record<GENERAL_INFO>("generalinfo", "GENERAL_INFO", [] { return GENERAL_INFO::instance; },
                            [](GENERAL_INFO& r) {
                              r._Add_life_Skill = 490;
-                             r._multiply_damage = 2;
                              r.Evasion = 30;
                              r.real_life = 777;
                              r.count_shoot = 3;
@@ -186,7 +185,7 @@ TEST_F(Records, EachComesBackAfterARestart) {
   EXPECT_EQ(lc_data::instance->barra_scaler[3], 0.1f);
   EXPECT_EQ(Skills_set_info::instance->setinfo[0], "Barrera \"doble\" \xc3\xb1 \\ fin");
   EXPECT_EQ(Skills_set_info::instance->ice_count, -1);
-  EXPECT_EQ(GENERAL_INFO::instance->_multiply_damage, 2.0f);
+  EXPECT_EQ(GENERAL_INFO::instance->_Add_life_Skill, 490);
   EXPECT_EQ(SkillActiveInScene::instance->Save_Positions_skill, (std::vector<int>{1, 8, 8}));
 }
 

@@ -77,7 +77,7 @@ TEST_F(StartUp, SecondStartReadsCoinsAndMapAndKeepsSceneValuesOfMissingRecords) 
   EXPECT_EQ(lc_data::instance->starts[3], 2);
   // Records never stored leave their owners as the scene made them.
   EXPECT_EQ(MisionController::instance->suma_enemy, 20);
-  EXPECT_EQ(Skills_set_info::instance->precio[8], 400);
+  EXPECT_EQ(Skills_set_info::instance->precio[8], 450);
   EXPECT_EQ(shop_data::instance->candado_hat[0], true);
   EXPECT_EQ(SkillActiveInScene::instance->time_activo[1], 10.0f);
   EXPECT_EQ(GENERAL_INFO::instance->life_generic, 100);

@@ -160,7 +160,6 @@ TEST(ShippedLevels, EveryPlayableLevelIsWinnableAndCarriesOnlyLandedMarks) {
     EXPECT_FALSE(gc.ActivateMiniBoss[i]);
     EXPECT_FALSE(gc.GetLevelBonnus[i]);
     EXPECT_FALSE(t.avances_data.GetGifSkill[i]);
-    EXPECT_FALSE(t.new_enemys_controller.ActiveSkills[i]);
   }
 }
 
@@ -177,6 +176,11 @@ TEST(ShippedLevels, WavesComeFromTheSixthLevelOnAndAreAThreatThere) {
     // A tank crosses the field from its entry to the tower in well under a level's length.
     EXPECT_LE(1800.0f / w.velocityTank[i], 11.0f);
   }
+}
+
+TEST(ShippedLevels, EnemyBarriersComeFromTheSecondSeasonOn) {
+  scenes::LevelTable t = scenes::load_levels(kShippedDir);
+  for (size_t i = 1; i < size_t(scenes::kLevelEntries); ++i) EXPECT_EQ(t.new_enemys_controller.ActiveSkills[i], i > 20) << i;
 }
 
 TEST(ShippedLevels, BossAndMiniBossLevelsAreReadyToBeSwitchedOn) {

@@ -84,7 +84,7 @@ TEST_F(Title, ShopOpensSwitchesAndCloses) {
   EXPECT_TRUE(on_canvas(rect_of(UIANIMATION::instance->SHOP)));
   // A tab whose screen is not built yet refuses; the item tabs switch.
   int before = h.count_played("errorskill");
-  ASSERT_TRUE(h.tap("Botones.ShopSkills"));
+  ASSERT_TRUE(h.tap("Botones.ShopRuleta"));
   EXPECT_EQ(h.count_played("errorskill"), before + 1);
   ASSERT_TRUE(h.tap("Botones.ShopArma"));
   EXPECT_EQ(b.titulo_shop->text, "WEAPONS");

@@ -183,6 +183,29 @@ TEST_F(AutoplayRun, ReachesLevelsOnOtherSeasonPages) {
   }
 }
 
+// With coins to spare it buys the barrier and double damage first, puts them in the slots and
+// fires them in battle through their buttons.
+TEST_F(AutoplayRun, BuysEquipsAndFiresSkills) {
+  fs::path save = prepared_save("sk.db", 30, 2000);
+  auto j = run_report(save, "--autoplay 31-33 --skill 1");
+  ASSERT_EQ(j["levels"].size(), 3u);
+  // Equipment may come first in the visit; the skills follow in the player's order.
+  std::vector<std::string> skills;
+  for (auto& b : j["levels"][0]["bought"])
+    if (b.get<std::string>().rfind("skill ", 0) == 0) skills.push_back(b);
+  ASSERT_GE(skills.size(), 2u);
+  EXPECT_EQ(skills[0], "skill 0");
+  EXPECT_EQ(skills[1], "skill 1");
+  EXPECT_GT(j["levels"][0]["spent"].get<int>(), 0);
+  int used = 0;
+  for (auto& l : j["levels"]) used += l["skills_used"].get<int>();
+  EXPECT_GT(used, 0);
+  auto st = platform::SqliteStore::open(save.string());
+  auto slots = nlohmann::json::parse(*st->get_string("skillactivescene"));
+  EXPECT_TRUE(slots["Estoy_Activo"][0].get<bool>());
+  EXPECT_TRUE(slots["Estoy_Activo"][1].get<bool>());
+}
+
 // Level 150 at skill 0 kills the player. With the price of one revive it revives once, then gives
 // up; without coins it gives up each time. Either way it replays up to the attempt limit and
 // stops there, saying where.
