@@ -100,18 +100,10 @@ void register_hit_effects(core::Engine& engine) {
   // A flare as the element takes hold of a soldier; the soldier's own overlay then stays.
   engine.register_template("quemando", [](GameObject& o) { world_burst(o, "fx.burn", 0.5f, 0.4f, 1.3f); });
   engine.register_template("Congelando", [](GameObject& o) { world_burst(o, "fx.frozen", 0.5f, 1.3f, 0.9f); });
-  // Birds and tanks carry the picture as long as they live.
-  auto lasting = [](const char* sprite, float scale, Vec2 at) {
-    return [sprite, scale, at](GameObject& o) {
-      o.layer = 8;
-      o.set_local_scale(scale);
-      o.set_local_position(at);
-      add_sprite(o, sprite, 5).color = core::Color(255, 255, 255, 210);
-    };
-  };
-  engine.register_template("quemando_tank", lasting("fx.burn", 1.0f, {0, -40}));
-  engine.register_template("congelado_tank", lasting("fx.frozen", 0.9f, {0, -60}));
-  engine.register_template("congelando_bird", lasting("fx.frozen", 0.5f, {0, -40}));
+  // Birds and tanks get the same flare; their own looks then show the frost or the flames.
+  engine.register_template("quemando_tank", [](GameObject& o) { world_burst(o, "fx.burn", 0.6f, 0.6f, 1.8f); });
+  engine.register_template("congelado_tank", [](GameObject& o) { world_burst(o, "fx.frozen", 0.6f, 1.8f, 1.2f); });
+  engine.register_template("congelando_bird", [](GameObject& o) { world_burst(o, "fx.frozen", 0.5f, 1.0f, 0.6f); });
   engine.register_template("exp_barrier", [](GameObject& o) {
     world_burst(o, "fx.barrier", 0.4f, 1.3f, 2.1f);
     GameObject& ring = child(o.scene(), "Ring", o, {0, 0}, "fx.ring", 1);

@@ -4,6 +4,8 @@
 #include "battle/GENERAL_INFO.h"
 #include "core/engine.h"
 #include "enemies/Enemigo_Controller.h"
+#include "enemies/enemy_1.h"
+#include "enemies/tank.h"
 #include "equipment/Shop_Controller.h"
 #include "hero/New_Player_Controller.h"
 #include "save/ManagerSave.h"
@@ -140,6 +142,22 @@ void Skills_Controller::InstantIce(core::GameObject* target) {
 void Skills_Controller::InstantFireNewEnemys(core::GameObject* enemy, int kind) {
   if (!enemy) return;
   if (kind == 0) InstantFire(enemy);
+  if (kind != 1) return;
+  auto* t = enemy->get_component_in_parent<tank>();
+  if (!t || t->fireando) return;
+  scene().spawn(quemando_tank, enemy->position(), 0.0f, enemy);
+  t->fireando = true;
 }
 
-void Skills_Controller::InstantIceNewEnemys(core::GameObject*, int) {}
+void Skills_Controller::InstantIceNewEnemys(core::GameObject* enemy, int kind) {
+  if (!enemy) return;
+  // The enemy's own flag slows it; its look shows the frost from then on.
+  bool* frozen = nullptr;
+  if (kind == 0)
+    if (auto* b = enemy->get_component<enemy_1>()) frozen = &b->iceando;
+  if (kind == 1)
+    if (auto* t = enemy->get_component<tank>()) frozen = &t->iceando;
+  if (!frozen || *frozen) return;
+  scene().spawn(kind == 0 ? congelando_bird : congelado_tank, enemy->position(), 0.0f, enemy);
+  *frozen = true;
+}

@@ -52,7 +52,8 @@ class Skills_Controller : public core::Component {
   void ShootWithParticleFire(core::GameObject* shot);
   void InstantFire(core::GameObject* target);
   void InstantIce(core::GameObject* target);
-  // kind 0 a foot soldier (fire) or a bird (ice), 1 a tank: fire or frost on it, once per enemy.
+  // kind 0 a foot soldier (fire) or a bird (ice), 1 a tank: fire or frost on it, once per enemy;
+  // spiders shake both off.
   void InstantIceNewEnemys(core::GameObject* enemy, int kind);
   void InstantFireNewEnemys(core::GameObject* enemy, int kind);
 

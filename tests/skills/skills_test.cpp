@@ -12,6 +12,9 @@
 #include "core/physics.h"
 #include "core/ui.h"
 #include "enemies/Enemigo_Controller.h"
+#include "enemies/WaveEnemy.h"
+#include "enemies/tank.h"
+#include "enemies/enemy_1.h"
 #include "enemies/Intanciate_grid.h"
 #include "enemies/NewEnemysController.h"
 #include "hero/New_Player_Controller.h"
@@ -402,6 +405,59 @@ TEST_F(Battle, FireAndIceSwitchEachOtherOffAndTakeHoldOfASoldier) {
   EXPECT_NE(fired, nullptr);
   ASSERT_TRUE(h.tap("SkillButton_info.IceDesactive"));
   EXPECT_FALSE(Skills_Controller::instance->Ice);
+}
+
+// A bird slows and a tank slows to the ice; only a tank burns, a tenth of its life at once and
+// every 2 s; a spider takes neither.
+TEST_F(Battle, IceAndFireTakeHoldOfBirdsAndTanksAsEachKindAllows) {
+  start({3, 4}, 8);
+  h.clear_field();
+  auto put = [&](const char* name, Vec2 at) -> WaveEnemy& {
+    GameObject& o = h.scene().spawn(name, at);
+    h.frames(1);
+    auto& w = *o.get_component<WaveEnemy>();
+    w.life = 1000;
+    return w;
+  };
+  auto shoot = [&](GameObject& at, Vec2 off = {}) {
+    h.scene().spawn("HeroShot.0", at.position() + off);
+    h.frames(2);
+  };
+  ASSERT_TRUE(h.tap("SkillButton_info.IceActive"));
+  auto& bird = static_cast<enemy_1&>(put("Bird", {300, 300}));
+  shoot(bird.game_object());
+  ASSERT_TRUE(bird.iceando);
+  Vec2 from = bird.game_object().position();
+  h.frames(30);
+  EXPECT_NEAR(Vec2::distance(from, bird.game_object().position()), enemy_1::kSpeedIce * 0.5f, 6.0f);
+  auto& cold = static_cast<tank&>(put("Tank", {400, 0}));
+  shoot(cold.game_object(), {-40, 0});
+  ASSERT_TRUE(cold.iceando);
+  h.frames(1);
+  EXPECT_NEAR(cold.RB->velocity().x, -cold.velocity_ice, 0.01f);
+  EXPECT_FALSE(cold.fireando);
+  // Spiders shake it off: nothing on them changes but their life.
+  auto& spider = put("Spider", {-450, 620});
+  h.seconds(0.6);
+  shoot(spider.game_object(), {10, -34});
+  EXPECT_LT(spider.life, 1000);
+
+  ASSERT_TRUE(h.tap("SkillButton_info.FireActive"));
+  auto& hot = static_cast<tank&>(put("Tank", {500, 0}));
+  hot.damage_fireando = 100;
+  auto& warm_bird = static_cast<enemy_1&>(put("Bird", {350, 250}));
+  shoot(hot.game_object(), {-40, 0});
+  ASSERT_TRUE(hot.fireando);
+  EXPECT_FALSE(hot.iceando);
+  const int shot = 1000 - 100 - hot.life;  // the shot's own damage besides the first burn
+  EXPECT_GT(shot, 0);
+  shoot(hot.game_object(), {-40, 0});  // burning already: the fire does not start twice
+  EXPECT_EQ(hot.life, 1000 - 2 * shot - 100);
+  h.seconds(2.05);
+  EXPECT_EQ(hot.life, 1000 - 2 * shot - 200);
+  shoot(warm_bird.game_object());
+  EXPECT_FALSE(warm_bird.iceando);
+  EXPECT_LT(warm_bird.life, 1000);
 }
 
 // A soldier's projectile laid on the barrier: the contact comes in the next step.
