@@ -345,7 +345,7 @@ void add_enemy_barrier(GameObject& soldier) {
   bubble.set_active(false);
 }
 
-void build_skills(Scene& s, GameContext& ctx) {
+void build_skills(Scene& s, GameContext&) {
   Skills_Controller& sc = *s.find_any("Skills_Controller")->get_component<Skills_Controller>();
   skills_variables& sv = *skills_variables::instance;
   skill_lists& sl = s.create("skill_lists").add_component<skill_lists>();
@@ -354,7 +354,9 @@ void build_skills(Scene& s, GameContext& ctx) {
   build_slots(s, *b.Screen_Skills, sl, sv);
   build_shop_tab(s, *b.shop_panel[3], *sc.skillset, sv, sl);
   build_hero_side(s, sc, sl);
-  NewEnemysController::instance->ActiveSkills = ctx.levels.new_enemys_controller.ActiveSkills;
+  // The list fills the panel: on this tab the not-enough notice flashes in the title bar instead.
+  if (core::GameObject* notice = s.find_any("not_enought"))
+    b.notice_at = {notice->get_component<core::UiRect>()->anchored_position, Vec2{-330, 244}};
 }
 
 }  // namespace scenes

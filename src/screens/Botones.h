@@ -1,6 +1,7 @@
 #pragma once
 // The menu controller: the title's buttons, the shop's tabs, the coin panel, pause, and the two
 // transitions between the menus and a battle; also the continue screen's reactions.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ class Botones : public core::Component {
   UIANIMATION* ui_ani = nullptr;
   core::GameObject* Tienda = nullptr;
   core::GameObject* shop_figure = nullptr;  // the hero figure and its statistics
+  std::array<core::Vec2, 2> notice_at{};     // the not-enough notice: item tabs, skills tab
   core::AudioChannel* au = nullptr;
   std::vector<core::ClipId> clip;
   core::GameObject* Info = nullptr;

@@ -17,6 +17,7 @@
 #include "enemies/enemy_1.h"
 #include "enemies/Intanciate_grid.h"
 #include "enemies/NewEnemysController.h"
+#include "equipment/Shop_Controller.h"
 #include "hero/New_Player_Controller.h"
 #include "save/ManagerSave.h"
 #include "screens/Botones.h"
@@ -121,12 +122,17 @@ TEST_F(Shop, BuyingChargesOnceShowsTheEquipButtonAndRefusesASecondPurchase) {
   own({1});
   EXPECT_EQ(gc.Coins, coins - set->precio[1]);
   EXPECT_EQ(h.count_played("errorskill"), errors + 1);
-  // Too few coins: nothing charged, nothing owned.
+  core::GameObject& notice = Shop_Controller::instance->not_enought->game_object();
+  h.frames(12);
+  EXPECT_LT(core::ui_alpha(notice), 0.05f);
+  // Too few coins: nothing charged, nothing owned, and the notice says why.
   gc.Coins = set->precio[2] - 1;
   own({2});
   EXPECT_EQ(gc.Coins, set->precio[2] - 1);
   EXPECT_FALSE(set->Me_Compraron[2]);
   EXPECT_EQ(h.count_played("errorskill"), errors + 2);
+  h.frames(12);
+  EXPECT_GT(core::ui_alpha(notice), 0.3f);
 }
 
 TEST_F(Shop, AFourthSkillIsRefusedWithTheRedFrameAndTheSlotsCountOnlyWhatTheyHold) {
