@@ -41,10 +41,12 @@ def fnv64(text):
 
 
 def read_trace(path):
-    """The last committed value of every key, as the game traced it (None: deleted)."""
+    """The last committed value of every key, as the game traced it (None: deleted), and the keys
+    of a several-value write announced but not traced as done (None: no such write)."""
     state = {}
+    pending = None
     if not os.path.exists(path):
-        return state, 0
+        return state, 0, pending
     n = 0
     with open(path, encoding="utf-8", errors="replace") as f:
         for line in f:
@@ -52,13 +54,17 @@ def read_trace(path):
                 break  # cut by the kill: that write is the one in flight
             parts = line.rstrip("\n").split("\t")
             n += 1
-            if parts[0] == "set" and len(parts) == 4:
+            if parts[0] == "batch":
+                pending = set(parts[1].split(",")) if len(parts) == 2 else set()
+            elif parts[0] == "end":
+                pending = None
+            elif parts[0] == "set" and len(parts) == 4:
                 state[parts[1]] = int(parts[3]) if parts[2] == "i" else parts[3]
             elif parts[0] == "del" and len(parts) == 2:
                 state[parts[1]] = None
             elif parts[0] == "delall":
                 state = {k: None for k in state}
-    return state, n
+    return state, n, pending
 
 
 def snapshot(store, scratch):
@@ -127,9 +133,10 @@ class Worker:
 
     def check(self, before, rows, trace):
         fails = []
-        last, _ = trace
+        last, pending = trace
         # Exactly the state before the start with this run's committed writes on top, but for
-        # at most the one write in flight when the kill came.
+        # the one write in flight when the kill came: one value, or the keys of a several-value
+        # write announced and not yet traced as done.
         expect = {k: (v if isinstance(v, int) else fnv64(v)) for k, v in before.items()}
         for key, value in last.items():
             if value is None:
@@ -138,7 +145,7 @@ class Worker:
                 expect[key] = value
         got = {k: (v if isinstance(v, int) else fnv64(v) if isinstance(v, str) else repr(v)) for k, v in rows.items()}
         differ = sorted(k for k in set(expect) | set(got) if expect.get(k) != got.get(k))
-        if len(differ) > 1:
+        if (len(differ) > 1 and pending is None) or (pending is not None and not set(differ) <= pending):
             fails.append("store differs from the last committed state in %s" % differ)
         for key in RECORDS:
             if key in rows:
@@ -204,7 +211,7 @@ class Worker:
             delay = self.rng.choice([0.0, 0.0, 0.0005, 0.002, 0.01])
             deadline = time.time() + 60
             while time.time() < deadline and proc.poll() is None:
-                _, count = read_trace(trace_path) if os.path.exists(trace_path) else ({}, 0)
+                count = read_trace(trace_path)[1]
                 if count >= k:
                     break
                 time.sleep(0.0005)
@@ -230,11 +237,11 @@ class Worker:
         rows, err = snapshot(self.store, self.dir)
         if err:
             return fails + [err]
-        last, _ = read_trace(trace_path)
+        last, _, pending = read_trace(trace_path)
         self.stats["first run"] += "first" not in before
         self.stats["in or after a victory"] += "misiondata" in last
         self.stats["ended by itself"] += ended_itself
-        fails += self.check(before, rows, (last, 0))
+        fails += self.check(before, rows, (last, pending))
         return [("kill %d (level %d, %s): " % (n, level, "start-up" if how < 0.25 else "after writes")) + f
                 for f in fails]
 

@@ -364,12 +364,12 @@ void build_hud(Scene& s, GameController& gc, New_Player_Controller& npc, GENERAL
 
   // Coins, shots with the level's par, and the pause button (top right).
   GameObject& right = bar_group("btn_pause", {1, 1}, {1, 1}, -10, {380, 112});
-  ui::image(s, "CoinPlate", right, "ui.hud.plate", {0, 0.5f}, {140, 0}, {280, 104});
+  ui::image(s, "CoinPlate", right, "ui.hud.plate", {0, 0.5f}, {145, 0}, {290, 104});
   ui::image(s, "CoinIcon", right, "ui.icon.coin", {0, 0.5f}, {32, 22}, {44, 44});
   gc.Coins_init = &hud_text(s, "Coins_init", right, "0", 26, {0, 0.5f}, {150, 22}, {170, 34});
   ui::image(s, "ShotsIcon", right, "ui.icon.shots", {0, 0.5f}, {32, -24}, {38, 38});
-  gc.demo_kills = &hud_text(s, "demo_kills", right, "shoots = 0", 20, {0, 0.5f}, {123, -24}, {130, 30});
-  core::UiText& par = hud_text(s, "ShotsPar", right, "PAR 0", 18, {0, 0.5f}, {230, -24}, {80, 28}, core::Align::End);
+  gc.demo_kills = &hud_text(s, "demo_kills", right, "shoots = 0", 18, {0, 0.5f}, {115, -24}, {118, 30});
+  core::UiText& par = hud_text(s, "ShotsPar", right, "PAR 0", 18, {0, 0.5f}, {237, -24}, {90, 28}, core::Align::End);
   par.color = core::Color(255, 226, 120);
   par.game_object().add_component<LiveText>().source = [] {
     GameController& g = *GameController::instance;

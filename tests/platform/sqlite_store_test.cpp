@@ -259,6 +259,23 @@ TEST_F(StoreTest, CallsAfterCloseFailQuietly) {
   EXPECT_EQ(SqliteStore::open(path)->get_int("a"), 1);
 }
 
+// The kill harness reads this trace: a several-value write is announced before it commits and
+// traced whole after; a closed store traces nothing.
+TEST_F(StoreTest, TraceAnnouncesAWriteOfSeveralValuesAndClosesIt) {
+  std::string trace = dir + "/trace";
+  ::setenv("TVQ_STORE_TRACE", trace.c_str(), 1);
+  auto s = SqliteStore::open(path);
+  ::unsetenv("TVQ_STORE_TRACE");
+  s->set_int("x", 1);
+  ASSERT_TRUE(s->set_all({{"a", 2}, {"b", 3}}));
+  EXPECT_TRUE(s->set_all({}));
+  s->close();
+  EXPECT_FALSE(s->set_all({{"c", 4}}));
+  std::ifstream in(trace);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "set\tx\ti\t1\nbatch\ta,b\nset\ta\ti\t2\nset\tb\ti\t3\nend\n");
+}
+
 TEST_F(StoreTest, CheckpointWritesNoValueAndEmptiesTheJournal) {
   auto s = SqliteStore::open(path);
   std::string big(2048, 'x');

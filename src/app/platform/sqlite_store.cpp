@@ -784,7 +784,7 @@ bool SqliteStore::set_string(std::string_view key, std::string_view value) {
 
 // "set<TAB>key<TAB>i<TAB>value", "set<TAB>key<TAB>s<TAB>FNV-1a 64 of the text", "del<TAB>key",
 // "delall".
-void SqliteStore::trace(std::string_view op, std::string_view key, const core::StoreValue* value) {
+std::string SqliteStore::trace_line(std::string_view op, std::string_view key, const core::StoreValue* value) {
   std::string line(op);
   if (!key.empty()) {
     line += '\t';
@@ -802,20 +802,43 @@ void SqliteStore::trace(std::string_view op, std::string_view key, const core::S
     }
   }
   line += '\n';
+  return line;
+}
+
+void SqliteStore::trace(std::string_view op, std::string_view key, const core::StoreValue* value) {
+  std::string line = trace_line(op, key, value);
   (void)!::write(trace_fd_, line.data(), line.size());
 }
 
 bool SqliteStore::set_all(const core::StoreWrites& writes) {
-  for (int round = 0;; ++round) {
-    if (!db_) return false;
+  const bool traced = trace_fd_ >= 0 && !writes.empty();
+  if (traced) {
+    std::string keys;
+    for (const auto& [key, value] : writes) keys += (keys.empty() ? "" : ",") + key;
+    trace("batch", keys);
+  }
+  bool ok = false;
+  for (int round = 0; db_; ++round) {
     int rc = insert_rows(db_, writes);
-    if (rc == SQLITE_OK) return true;
+    if (rc == SQLITE_OK) {
+      ok = true;
+      break;
+    }
     std::string what = "writing " + std::to_string(writes.size()) + " values together";
     if (round == 0 && is_damage(rc) && recover(what)) continue;
     core::log_error("save store: " + what + " failed: " +
                     (db_ ? std::string(sqlite3_errmsg(db_)) : std::string(sqlite3_errstr(rc))));
-    return false;
+    break;
   }
+  if (traced) {
+    // One write, so the batch reaches the trace whole or not at all; a failed one is closed empty.
+    std::string lines;
+    if (ok)
+      for (const auto& [key, value] : writes) lines += trace_line("set", key, &value);
+    lines += "end\n";
+    (void)!::write(trace_fd_, lines.data(), lines.size());
+  }
+  return ok;
 }
 
 bool SqliteStore::has_key(std::string_view key) {

@@ -89,9 +89,12 @@ class SqliteStore : public core::KeyValueStore {
   bool recovering_ = false;
   int lock_fd_ = -1;  // held for the store's life
   // With TVQ_STORE_TRACE=FILE, one line per committed write goes there, written once the
-  // commit has returned: what the kill harness checks a killed game's store against.
+  // commit has returned: what the kill harness checks a killed game's store against. A write of
+  // several values is announced ("batch" and its keys) before it commits and traced in one piece
+  // after, so a kill between the two tells the harness which keys were in flight.
   int trace_fd_ = -1;
   void trace(std::string_view op, std::string_view key, const core::StoreValue* value = nullptr);
+  static std::string trace_line(std::string_view op, std::string_view key, const core::StoreValue* value);
 };
 
 }  // namespace platform
