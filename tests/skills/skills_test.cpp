@@ -388,7 +388,7 @@ TEST_F(Battle, FireAndIceSwitchEachOtherOffAndTakeHoldOfASoldier) {
   EXPECT_TRUE(h.has_button("SkillButton_info.FireDesactivate"));
 
   Enemigo_Controller& e = soldier();
-  New_Player_Controller::instance->real_magia = 1;
+  e.life = 100000;  // outlives both shots and their burn
   h.scene().spawn("HeroShot.0", e.pecho->game_object().position());
   h.frames(2);
   EXPECT_TRUE(e.quemado);
@@ -484,10 +484,10 @@ TEST_F(Battle, TheBarrierStopsAThrowOnceThenCoolsDown) {
   const float hp = New_Player_Controller::instance->hp;
   const int ends = h.count_played("desactivatebutton");
   // On its rim, before the hero's own zones.
-  GameObject& a = throw_at(h, barrier.position() + Vec2{110, 0});
+  core::Ref<GameObject> a = throw_at(h, barrier.position() + Vec2{110, 0}).ref();
   GameObject& c = throw_at(h, barrier.position() + Vec2{110, 10});
   h.frames(2);
-  EXPECT_TRUE(a.destroyed());
+  EXPECT_FALSE(a);  // gone
   EXPECT_EQ(h.count_played("desactivatebutton"), ends + 1);  // two at once break it once
   EXPECT_FALSE(barrier.get_component<SoulBarrier>()->col->enabled());
   (void)c;
