@@ -31,7 +31,7 @@ SEASONS = LEVELS // SEASON
 LANDED = {
     "boss": True,
     "mini_boss": False,
-    "skill_gift": False,
+    "skill_gift": True,
     "bonus": False,
     "waves": True,
     "enemy_shields": True,

@@ -258,6 +258,7 @@ int GameApp::run_autoplay(bool windowed) {
   ao.last = opt_.autoplay->second;
   ao.skill = opt_.skill;
   ao.seed = opt_.seed;
+  ao.watch_adverts = opt_.ads != AdsFlag::Skip && opt_.ads != AdsFlag::Fail;
   // On fixed frames in a window too, so watching a run does not change it.
   Autoplayer player(*engine_, [&] {
     if (windowed) {

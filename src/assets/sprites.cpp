@@ -10,6 +10,7 @@ void build_battle_fx(core::SpriteLibrary& lib);     // sprites_battle_fx.cpp
 void build_enemy(core::SpriteLibrary& lib);         // sprites_enemy.cpp, sprites_enemy_fx.cpp
 void build_waves(core::SpriteLibrary& lib);         // sprites_waves.cpp
 void build_bosses(core::SpriteLibrary& lib);        // sprites_bosses.cpp
+void build_rewards(core::SpriteLibrary& lib);       // sprites_rewards.cpp
 
 Shape curve(core::Vec2 a, core::Vec2 ctrl, core::Vec2 b, float w0, float w1, int steps) {
   std::vector<core::Vec2> pts{a};
@@ -52,6 +53,7 @@ const std::vector<SpriteStep>& sprite_steps() {
       {"birds, spiders and tanks", build_waves},
       {"bosses", build_bosses},
       {"skills", detail::build_skills},
+      {"wheel and chests", build_rewards},
   };
   return steps;
 }

@@ -101,6 +101,11 @@
 //   fx.fire_trail
 //   fx.double_damage
 //   shot.rain
+//   rewards.wheel
+//   rewards.pointer
+//   rewards.chest.{0..2}
+//   rewards.chest.{0..2}.open
+//   rewards.rays
 //
 // Sizes and units:
 // - ui.* and icon.* are in canvas units: pixels_per_unit = kUiPixelsPerUnit (2), so they stay
@@ -162,6 +167,10 @@
 //   the thrown stones; boss.spike has its pivot at the base and stands kSpikeLength tall;
 //   fx.dust (120x70, pivot at the bottom) the puff that warns of a spike. world.tower.lift (212x308) the column under a raised
 //   floor, pivot at its top centre; world.tower.updown (90x134) the drag control's arrows.
+// - rewards.wheel (360 canvas units across) is the prize wheel at rest: sector k's middle 45k
+//   degrees clockwise from the top, its prize drawn in it, pins between the sectors.
+//   rewards.pointer (60x75) points down; rewards.chest.T (128x112) are the chests of tier T
+//   (0 wood, 1 gold, 2 purple), closed and open; rewards.rays (200) the light behind a prize.
 // - world.tower: pivot at the top centre of the battlements; world.tower.floor is the
 //   platform laid on them (its pivot goes on that same point); the hero's feet go on
 //   tower_floor_top() above the tower pivot.

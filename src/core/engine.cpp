@@ -145,7 +145,9 @@ void Engine::frame(int64_t real_ns) {
     services_.ads->handle_pointer(input_.pointer_canvas(), input_.pointer_down(), input_.pointer_held(),
                                   input_.pointer_up());
     services_.ads->update(float(ns_to_seconds(std::min(real_ns, kMaxFrameNs))));
-    input_.reset();
+    // A finger held on the advert stays held until it lifts (its release is what taps the
+    // advert's buttons); the game gets nothing of it once the advert has gone.
+    if (!services_.ads->showing()) input_.reset();
     if (Renderer* r = services_.renderer; r && r->draws_frames()) r->present(build_draw_list());
     return;
   }

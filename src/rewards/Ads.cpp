@@ -32,12 +32,28 @@ void Ads::show(std::string_view placement, int reward) {
   if (core::AdService* ads = engine().ads()) ads->show(placement);
 }
 
-void Ads::ShowRewardedVideo() { show(myRuleta, 0); }
+void Ads::ShowRewardedVideo() {
+  // An advert watched for a spin that would be refused would be watched for nothing.
+  if (Ruleta_Controller::instance->busy()) {
+    Ruleta_Controller::instance->refuse_spin();
+    return;
+  }
+  show(myRuleta, 0);
+}
 void Ads::ShowRewardedCofre() { show("FreeChest0", 1); }
 void Ads::ShowRewardedCoins() { show("FreeCoins0", 2); }
 void Ads::ShowRewardedRevive() { show("FreeRevive", 3); }
 void Ads::ShowFreeCoinsBtn() { show("FreeCoinButton", 4); }
 void Ads::ShowPlayLevelsAds() { show("PlayLevels", kNoReward); }
+
+int Ads::reward_of(std::string_view placement) const {
+  if (placement == myRuleta) return 0;
+  if (placement == "FreeChest0") return 1;
+  if (placement == "FreeCoins0") return 2;
+  if (placement == "FreeRevive") return 3;
+  if (placement == "FreeCoinButton") return 4;
+  return kNoReward;
+}
 
 void Ads::on_ad_ready(std::string_view) {}
 void Ads::on_ad_started(std::string_view) {}
@@ -48,8 +64,9 @@ void Ads::on_ad_finished(std::string_view placement, core::AdResult result) {
     core::log_warning("The ad did not finish due to an error.");
     return;
   }
-  if (result != core::AdResult::Finished || placement == "PlayLevels") return;
-  switch (cual) {
+  if (result != core::AdResult::Finished) return;
+  // The reward of the placement whose advert finished, whatever was asked for last.
+  switch (reward_of(placement)) {
     case 0: Ruleta_Controller::instance->Ads_Activar_Ruleta(); break;
     case 1: Ruleta_Controller::instance->WacthAdRandomSkill(); break;
     case 2: GameController::instance->ad->GetCoinsAds(); break;

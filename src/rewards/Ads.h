@@ -38,6 +38,7 @@ class Ads : public core::Component, public core::AdListener {
 
  private:
   void show(std::string_view placement, int reward);
+  int reward_of(std::string_view placement) const;
   std::string gameId;
   bool testMode = false;
 };

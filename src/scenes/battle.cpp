@@ -1,3 +1,4 @@
+#include "scenes/rewards.h"
 #include "scenes/battle.h"
 
 #include <string>
@@ -446,6 +447,7 @@ void build_battle(Scene& s, GameContext& ctx) {
   build_save(s, ctx);
   build_equipment(s, ctx);
   build_skills(s, ctx);  // reads the catalogue's texts
+  build_rewards(s, ctx);
 }
 
 void start_level(Scene&, int level) { LevelLauncher::PlayLevel(level); }

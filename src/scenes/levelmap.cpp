@@ -116,7 +116,8 @@ void level_button(Scene& s, GameObject& page, int level, Vec2 pos, const char* c
   text_of(ln).color = core::Color(236, 232, 244);
   parts.locks[size_t(level)] = &lock;
   if (level == 1) lock.set_active(false);  // the first level is open from the very first run
-  GameObject& gift = ui::image(s, "Regalo", b, "ui.icon.gift", {0.5f, 0.5f}, {38, 38}, {28, 28});
+  // Inside the button's corner, clear of the row above.
+  GameObject& gift = ui::image(s, "Regalo", b, "ui.icon.gift", {0.5f, 0.5f}, {26, 26}, {32, 32});
   holder.regalo = &gift;
   gift.set_active(false);
   if (size_t(level) < parts.boss.size() && parts.boss[size_t(level)]) {

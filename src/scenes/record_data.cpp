@@ -16,6 +16,7 @@
 #include "equipment/shop_data.h"
 #include "levelmap/lc_data.h"
 #include "missions/MisionController.h"
+#include "rewards/Ruleta_Controller.h"
 #include "skills/SkillActiveInScene.h"
 #include "skills/Skills_set_info.h"
 
@@ -228,7 +229,8 @@ void read_record_starts(std::string_view text, const RecordOwners& o) {
   if (root.is_discarded()) throw DataError(std::string("data file ") + kFile + ": not valid JSON");
   if (!root.is_object()) throw DataError(std::string("data file ") + kFile + ": must hold one JSON object");
   static const std::set<std::string, std::less<>> classes = {"lc_data", "shop_data", "Skills_set_info",
-                                                             "SkillActiveInScene", "MisionController"};
+                                                             "SkillActiveInScene", "MisionController",
+                                                             "Ruleta_Controller"};
   for (const auto& [key, unused] : root.items()) {
     if (!classes.count(key)) At{key}.fail("(entry)", "unknown class");
   }
@@ -242,6 +244,10 @@ void read_record_starts(std::string_view text, const RecordOwners& o) {
   check_slots(*o.slots);
   read_entry(root, "MisionController", *o.missions);
   check_missions(*o.missions);
+  // Only the prize tables come from here; the rest is the wheel's running state.
+  read_entry(root, "Ruleta_Controller", *o.roulette,
+             {"girando", "work_rulete", "velocity", "Number_chosse", "random_coin", "cofre_anim_number", "Decide",
+              "save_number", "real_random", "dontrepeatani", "random_skill", "gift_pending"});
 }
 
 void load_record_starts(const std::string& data_dir, const RecordOwners& owners) {

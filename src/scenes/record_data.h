@@ -11,6 +11,7 @@ class shop_data;
 class Skills_set_info;
 class SkillActiveInScene;
 class MisionController;
+class Ruleta_Controller;
 
 namespace scenes {
 
@@ -20,6 +21,7 @@ struct RecordOwners {
   Skills_set_info* skills = nullptr;
   SkillActiveInScene* slots = nullptr;
   MisionController* missions = nullptr;
+  Ruleta_Controller* roulette = nullptr;
 };
 
 // Reads <data_dir>/records.json into the owners. A bad file throws DataError with one message

@@ -4,6 +4,7 @@
 #include "equipment/shop_data.h"
 #include "levelmap/lc_data.h"
 #include "missions/MisionController.h"
+#include "rewards/Ruleta_Controller.h"
 #include "skills/SkillActiveInScene.h"
 #include "skills/Skills_set_info.h"
 
@@ -28,7 +29,8 @@ void build_save(core::Scene& s, GameContext& ctx) {
   lc.starts = ctx.levels.lc_data.starts;
   load_record_starts(data_dir(), {&lc, owner<shop_data>(s, "shop_data"), owner<Skills_set_info>(s, "Skills_set_info"),
                                   owner<SkillActiveInScene>(s, "SkillActiveInScene"),
-                                  owner<MisionController>(s, "MisionController")});
+                                  owner<MisionController>(s, "MisionController"),
+                                  owner<Ruleta_Controller>(s, "Ruleta_Controller")});
 }
 
 }  // namespace scenes

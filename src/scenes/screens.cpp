@@ -139,7 +139,7 @@ void build_shop(Scene& s, Botones& b, UIANIMATION& ua) {
     const char* label;
     void (Botones::*open)();  // null while the tab's screen is not built yet
     const char* soon;
-  } tabs[5] = {{"Botones.ShopRuleta", "ui.icon.roulette", "ROULETTE", nullptr, "The prize wheel spins here soon."},
+  } tabs[5] = {{"Botones.ShopRuleta", "ui.icon.roulette", "ROULETTE", &Botones::ShopRuleta, ""},
                {"Botones.ShopRopa", "icon.hat.3", "HATS", &Botones::ShopRopa, ""},
                {"Botones.ShopArma", "icon.weapon.3", "WEAPONS", &Botones::ShopArma, ""},
                {"Botones.ShopSkills", "ui.icon.skills", "SKILLS", &Botones::ShopSkills, ""},

@@ -15,6 +15,7 @@
 #include "levelmap/LevelController.h"
 #include "missions/MisionComponets.h"
 #include "rewards/Avances_data.h"
+#include "rewards/Ruleta_Controller.h"
 #include "rewards/rate_game.h"
 #include "screens/Continue_Pantalla.h"
 #include "screens/PAUSE_VAR.h"
@@ -84,6 +85,7 @@ void Botones::PlayLevels() {
 void Botones::ENDGAMEPARTIDA() {
   GameController& gc = *GameController::instance;
   MisionComponets::instance->DesAvisar();
+  Ruleta_Controller::instance->CerrarGift();
   NewEnemysController::instance->CancelAll();
   invoke("DesactivateSkillsObjects", 0.5, [this] { DesactivateSkillsObjects(); });
   SOUND_CONTROLLER::instance->ActivateSonido("back", 1.0f);
@@ -190,6 +192,8 @@ void Botones::ShopTraje() {
 }
 
 void Botones::CerrarTienda() {
+  // A spin or a chest holds the shop open: nothing of the closing may start before this test.
+  if (Shop_Controller::instance->RULETAACTIVO) return;
   TUTORIAL_CONTROLLER::instance->desactivetutos();
   activate(GameController::instance->PLAYER, true);
   hide_selected();
@@ -197,7 +201,6 @@ void Botones::CerrarTienda() {
     info_coin_desactive();
   else
     fade(fade_shop, 0.0f, 0.5);
-  if (Shop_Controller::instance->RULETAACTIVO) return;
   UIANIMATION::instance->ani_DesactivateShop();
   OpenUi = false;
   SOUND_CONTROLLER::instance->ActivateSonido("back", 1.0f);

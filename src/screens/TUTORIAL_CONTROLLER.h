@@ -17,6 +17,7 @@ class TUTORIAL_CONTROLLER : public core::Component {
   core::SpriteRenderer* spr_up = nullptr;        // the tower control's picture
   core::BoxCollider* up = nullptr;               // the tower control's touch area
   core::GameObject* hand_item = nullptr;          // the pointing hand of the hats tab
+  core::GameObject* hand_rul = nullptr;           // the pointing hand of the roulette's spin button
   void awake() override;
   ~TUTORIAL_CONTROLLER() override;
   void MoveTower();

@@ -26,6 +26,7 @@
 #include "equipment/Shop_Controller.h"
 #include "equipment/shop_data.h"
 #include "rewards/Avances_data.h"
+#include "rewards/Ruleta_Controller.h"
 #include "screens/Continue_Pantalla.h"
 #include "skills/SkillActiveInScene.h"
 #include "skills/Skills_Controller.h"
@@ -33,6 +34,9 @@
 
 namespace tools {
 namespace {
+
+// The advert panel's close button, once its countdown has run out.
+constexpr const char* kAdCloseButton = "Ads.Close";
 
 constexpr float kStep = 1.0f / 60.0f;
 constexpr float kImpulseSpeed = 450.0f / 0.75f;  // one impulse on the shot's mass
@@ -388,7 +392,8 @@ void Autoplayer::shop_for(int next_level) {
   GameController& gc = *GameController::instance;
   const int revive = next_level < int(gc.Cost_Revive.size()) ? gc.Cost_Revive[size_t(next_level)] : 0;
   const int reserve = 2 * revive;
-  if (!next_purchase(gc.Coins, reserve) && next_skill(gc.Coins, reserve) < 0) return;
+  const bool spin = gc.Coins - Ruleta_Controller::kSpinPrice >= reserve;
+  if (!next_purchase(gc.Coins, reserve) && next_skill(gc.Coins, reserve) < 0 && !spin) return;
   // The victory panel's row is still sliding in at first: wait until the shop button is clear.
   bool open = false;
   for (int i = 0; i < 180 && !(open = tap_shown("Botones.ITEMBUTTONS")); ++i) frames(1);
@@ -415,6 +420,7 @@ void Autoplayer::shop_for(int next_level) {
     bought_.push_back(kind + std::to_string(p->item));
   }
   shop_skills(reserve);
+  spin_wheel(reserve);
   tap_shown("Botones.CerrarTienda");
   frames(75);
 }
@@ -480,6 +486,47 @@ void Autoplayer::use_skills(LevelResult& r) {
     for (int k : {1, 2, 7})
       if (press("SkillButton_info.SetActivatePoder:" + std::to_string(k))) return;
   }
+}
+
+void Autoplayer::spin_wheel(int reserve) {
+  GameController& gc = *GameController::instance;
+  if (gc.Coins - Ruleta_Controller::kSpinPrice < reserve) return;
+  tap_shown("Botones.ShopRuleta");
+  frames(6);
+  const int before = gc.Coins;
+  if (!tap_shown("Ruleta_Controller.Activar_ruelta")) return;
+  if (gc.Coins >= before) return;
+  spent_ += before - gc.Coins;
+  bought_.push_back("spin");
+  // The wheel stops within a few seconds; a chest waits for its claim.
+  for (int i = 0; i < 60 * 8 && Ruleta_Controller::instance->work_rulete; ++i) frames(1);
+  frames(30);
+  if (wait_for_button("Ruleta_Controller.Reclamo", 1)) {
+    tap_shown("Ruleta_Controller.Reclamo");
+    frames(36);
+  }
+}
+
+void Autoplayer::watch_advert() {
+  // Like a player: the advert runs to its end, then its close button (the automatic modes end
+  // by themselves).
+  const std::string close(kAdCloseButton);
+  for (int i = 0; i < 60 * 20; ++i) {
+    core::AdService* ads = engine_.ads();
+    if (!ads || !ads->showing()) return;
+    if (!tap(close)) frames(1);
+  }
+}
+
+void Autoplayer::take_gift() {
+  if (opt_.watch_adverts && tap("Ads.ShowRewardedCofre")) {
+    frames(1);
+    watch_advert();
+    frames(40);
+  }
+  // Declined, or the advert paid nothing: the level must begin all the same.
+  if (has_button("Ruleta_Controller.DesactivarGift")) tap("Ruleta_Controller.DesactivarGift");
+  frames(6);
 }
 
 bool Autoplayer::fire_once(int& shots) {
@@ -702,7 +749,13 @@ Autoplayer::Outcome Autoplayer::play_level(LevelResult& r) {
       return Outcome::Lost;
     }
     if (NewEnemysController::instance && NewEnemysController::instance->waves_releazed > 0) meet("waves");
-    if (gc->skill_true) meet("skill_gift");
+    if (gc->skill_true) {
+      meet("skill_gift");
+      if (has_button("Ruleta_Controller.DesactivarGift")) {
+        take_gift();
+        continue;
+      }
+    }
     if (dodge_spikes()) continue;
     if (dodge_tank()) continue;
     use_skills(r);

@@ -19,6 +19,7 @@ struct AutoplayOptions {
   double skill = 1.0;  // 1: no aim error, quick reactions; 0: a clumsy player
   uint64_t seed = 1;   // the player's own generator; the game's stream is never touched
   int max_attempts = 3;
+  bool watch_adverts = true;  // false where adverts are skipped or fail: a gift is declined
 };
 
 struct LevelResult {
@@ -75,6 +76,12 @@ class Autoplayer {
   bool tap_shown(const std::string& name);
   // In battle: fires an equipped skill when it helps.
   void use_skills(LevelResult& r);
+  // With the shop open: one paid spin of the wheel when the coins cover it beside the reserve,
+  // and the claim of a chest it wins.
+  void spin_wheel(int reserve);
+  // The skill gift at a level's start: the advert watched to its close button, or declined.
+  void take_gift();
+  void watch_advert();
   enum class Outcome { Won, Lost, Stuck, NotStarted };
   Outcome play_level(LevelResult& r);
   bool fire_once(int& shots);

@@ -24,6 +24,7 @@
 #include "rewards/Ads.h"
 #include "rewards/Avances_data.h"
 #include "rewards/freecoins.h"
+#include "rewards/Ruleta_Controller.h"
 #include "rewards/ruleta_data.h"
 #include "save/ManagerSave.h"
 #include "screens/Botones.h"
@@ -102,6 +103,7 @@ const std::vector<LiveEntry>& live_managers() {
       live<Fade_Head>(),
       live<Ads>(),
       live<freecoins>(),
+      live<Ruleta_Controller>(),
   };
   return list;
 }

@@ -258,8 +258,8 @@ TEST_F(BossFight, QuittingFromPauseWithAShotInFlightStillRemovesTheBossAndEndsOn
   EXPECT_FALSE(gc->bossclone);
   EXPECT_EQ(SOUND_CONTROLLER::instance->sonando, 0);
   EXPECT_FALSE(SOUND_CONTROLLER::instance->au_music[1]->playing());
-  // The next level spawns soldiers again.
-  h.start_battle(5);
+  // The next level spawns soldiers again (one with no gift to wait for).
+  h.start_battle(4);
   h.seconds(8);
   EXPECT_GT(Intanciate_grid::instance->enemy_activados, 0);
 }

@@ -12,6 +12,7 @@
 #include "equipment/shop_data.h"
 #include "levelmap/lc_data.h"
 #include "missions/MisionController.h"
+#include "rewards/Ruleta_Controller.h"
 #include "skills/SkillActiveInScene.h"
 #include "skills/Skills_set_info.h"
 
@@ -32,7 +33,8 @@ struct Owners {
   Skills_set_info skills;
   SkillActiveInScene slots;
   MisionController missions;
-  scenes::RecordOwners all() { return {&lc, &shop, &skills, &slots, &missions}; }
+  Ruleta_Controller roulette;
+  scenes::RecordOwners all() { return {&lc, &shop, &skills, &slots, &missions, &roulette}; }
 };
 
 TEST(RecordData, ShippedFileGivesTheSceneValues) {
@@ -55,6 +57,8 @@ TEST(RecordData, ShippedFileGivesTheSceneValues) {
   EXPECT_EQ(o.slots.ocupado.size(), 3u);
   EXPECT_EQ(o.missions.suma_enemy, 20);
   EXPECT_EQ(o.missions.checklist_minibosses.size(), 8u);
+  EXPECT_EQ(o.roulette.FreeCoinPro.size(), 9u);
+  EXPECT_GT(o.roulette.FreeCoinPro[0], 0);
 }
 
 struct BadFile {
@@ -115,6 +119,8 @@ const BadFile kBadFiles[] = {
      "data file records.json, entry MisionController, field 'suma_ara': must be a whole number from 1 to 50"},
     {"target of nothing", [](json& j) { j["MisionController"]["suma_bird"] = 0; },
      "data file records.json, entry MisionController, field 'suma_bird': must be a whole number from 1 to 100"},
+    {"short coin table", [](json& j) { j["Ruleta_Controller"]["FreeCoinPro"].erase(8); },
+     "data file records.json, entry Ruleta_Controller, field 'FreeCoinPro': must be a list of 9 whole numbers from 0"},
     {"entry not an object", [](json& j) { j["shop_data"] = json::array(); },
      "data file records.json, entry shop_data, field '(entry)': must be an object of the class's fields"},
     {"not an object", [](json& j) { j = json::array(); }, "data file records.json: must hold one JSON object"},

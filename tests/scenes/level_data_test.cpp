@@ -159,7 +159,8 @@ TEST(ShippedLevels, EveryPlayableLevelIsWinnableAndCarriesOnlyLandedMarks) {
     EXPECT_EQ(gc.ActivateBoss[i], i % 20 == 0);
     EXPECT_FALSE(gc.ActivateMiniBoss[i]);
     EXPECT_FALSE(gc.GetLevelBonnus[i]);
-    EXPECT_FALSE(t.avances_data.GetGifSkill[i]);
+    // A stat gift on the fifth and fifteenth level of every season, away from the bosses.
+    EXPECT_EQ(t.avances_data.GetGifSkill[i], i % 10 == 5);
   }
 }
 
