@@ -121,14 +121,15 @@ TEST_F(AutoplayRun, WinsLevelsOneAndTwoAtFullSkillAndRepeatsItsReport) {
 }
 
 TEST_F(AutoplayRun, MeetsTheWavesAndWinsThroughThemSayingWhatEachLevelBrought) {
-  // Level 5 brings no waves, 6 and 7 do; the tower's control is open from the fifth level.
+  // Level 5 brings its skill gift (taken through the advert, watched to its close button) and no
+  // waves, 6 and 7 bring waves; the tower's control is open from the fifth level.
   auto j = run_report(prepared_save("waves.db", 4, 0), "--autoplay 5-7 --skill 1");
   ASSERT_EQ(j["levels"].size(), 3u);
   for (size_t i = 0; i < 3; ++i) {
     auto& l = j["levels"][i];
     SCOPED_TRACE(l.dump());
     EXPECT_EQ(l["result"], "won");
-    EXPECT_EQ(l["met"], i == 0 ? nlohmann::json::array() : nlohmann::json::array({"waves"}));
+    EXPECT_EQ(l["met"], i == 0 ? nlohmann::json::array({"skill_gift"}) : nlohmann::json::array({"waves"}));
     EXPECT_EQ(l["bought"].empty(), l["spent"] == 0);  // coins earned on the way may go to the shop
     EXPECT_GT(l["life_left"].get<int>(), 0);
   }
