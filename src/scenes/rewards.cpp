@@ -53,7 +53,7 @@ ChestDisplay chest_display(Scene& s, Ruleta_Controller& rc, int k, GameObject& p
   GameObject& chest = ui::image(s, "Chest", root, chest_name, {0.5f, 0.5f}, chest_at + Vec2{0, -34}, {176, 154});
   GameObject& prize = ui::image(s, "Prize", root, "", {0.5f, 0.5f}, chest_at + Vec2{0, 84}, {104, 104});
   image_of(prize).preserve_aspect = true;
-  ui::text(s, "Title", root, title, 34, {0.5f, 1}, {chest_at.x < 0 ? size.x / 4 : 0, -48}, {size.x / 2, 50});
+  ui::text(s, "Title", root, title, 30, {0.5f, 1}, {chest_at.x < 0 ? size.x / 4 - 10 : 0, -48}, {size.x / 2 - 60, 50});
   GameObject& buttons = ui::rect(s, "Claim", root, {0.5f, 0.5f}, {0, 0}, size);
   auto& anim = root.add_component<core::Animator>();
   auto& look = root.add_component<ChestLook>();
