@@ -10,6 +10,7 @@
 #include "core/engine.h"
 #include "core/log.h"
 #include "core/scene.h"
+#include "core/tween.h"
 #include "equipment/Shop_Controller.h"
 #include "equipment/shop_data.h"
 #include "hero/New_Player_Controller.h"
@@ -324,6 +325,10 @@ void Ruleta_Controller::CoinsRandom(int pro) {
   const int i = engine().random().range(0, kCoinTable);
   random_coin = size_t(i) < table.size() ? table[size_t(i)] : 0;
   show(TextCoins, true);
+  if (TextCoins) {
+    TextCoins->set_local_scale(1.0f);
+    core::tween::punch_scale(*TextCoins, {0.3f, 0.3f}, 0.45, 6, 0.6f);
+  }
   if (TxtCoins) {
     std::string t = "+";
     t += std::to_string(random_coin);

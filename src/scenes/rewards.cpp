@@ -70,6 +70,27 @@ ChestDisplay chest_display(Scene& s, Ruleta_Controller& rc, int k, GameObject& p
   return {&root, &buttons};
 }
 
+// A screen over the whole canvas, darkened, taking the touches under it.
+GameObject& dimmed(Scene& s, const std::string& name, GameObject& parent) {
+  GameObject& screen = ui::rect(s, name, parent, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  screen.get_component<core::UiRect>()->stretch();
+  GameObject& dim = ui::image(s, "Dim", screen, "", {0.5f, 0.5f}, {0, 0}, {0, 0}, true);
+  dim.get_component<core::UiRect>()->stretch();
+  image_of(dim).color = core::Color(20, 16, 36, 140);
+  return screen;
+}
+
+// A chest display on a darkened screen of its own: the screen is what shows and hides.
+ChestDisplay dimmed_chest(Scene& s, Ruleta_Controller& rc, int k, GameObject& parent, const std::string& name, int tier,
+                          const char* title) {
+  GameObject& screen = dimmed(s, name, parent);
+  ChestDisplay d = chest_display(s, rc, k, screen, {0, -40}, {720, 420}, tier, title, {-170, 0});
+  d.root->set_active(true);
+  rc.CofreAnim[size_t(k)] = &screen;
+  screen.set_active(false);
+  return d;
+}
+
 void claim_button(Scene& s, ChestDisplay d, const std::string& handler, Vec2 at, std::function<void()> fn) {
   ui::button(s, handler, *d.buttons, {0.5f, 0.5f}, at, {250, 90}, style("green", "ui.icon.check", "CLAIM", 30),
              std::move(fn));
@@ -125,16 +146,8 @@ void build_wheel(Scene& s, Ruleta_Controller& rc, GameObject& panel) {
 
 void build_gift(Scene& s, Ruleta_Controller& rc) {
   GameObject& c = ui::canvas(s, "GiftCanvas", 9);
-  GameObject& screen = ui::rect(s, "GiftSkill", c, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  screen.get_component<core::UiRect>()->stretch();
-  GameObject& dim = ui::image(s, "Dim", screen, "", {0.5f, 0.5f}, {0, 0}, {0, 0}, true);
-  dim.get_component<core::UiRect>()->stretch();
-  image_of(dim).color = core::Color(20, 16, 36, 140);
-  ChestDisplay d = chest_display(s, rc, 2, screen, {0, -40}, {720, 420}, 1, "SKILL GIFT", {-170, 0});
-  // The whole screen is the gift's display: shown by the battle, hidden when the gift closes.
-  d.root->set_active(true);
-  rc.CofreAnim[2] = &screen;
-  GameController::instance->GiftSkill = &screen;
+  ChestDisplay d = dimmed_chest(s, rc, 2, c, "GiftSkill", 1, "SKILL GIFT");
+  GameController::instance->GiftSkill = rc.CofreAnim[2];
   GameObject& line = ui::text(s, "texto_cofre_skill", *d.root, "Increase your life + 10", 26, {0.5f, 0.5f},
                               {180, 50}, {320, 80});
   text_of(line).wrap = true;
@@ -146,7 +159,6 @@ void build_gift(Scene& s, Ruleta_Controller& rc) {
                               style("red", "ui.icon.close", "NO THANKS", 24), [r] { r->DesactivarGift(); });
   rc.gift_buttons = {ad.get_component<core::UiButton>(), no.get_component<core::UiButton>()};
   rc.pos_life = rc.pos_magic = rc.pos_escudo = d.root->find_child("Chest");
-  screen.set_active(false);
 }
 
 // ---- the mission chests, over the mission screen
@@ -162,7 +174,7 @@ void build_mission_chests(Scene& s, Ruleta_Controller& rc) {
                 {5, 1, "GOLDEN CHEST", "Ruleta_Controller.MISION_MIDDLE_RECLAMO", &Ruleta_Controller::MISION_MIDDLE_RECLAMO},
                 {6, 2, "PURPLE CHEST", "Ruleta_Controller.MISION_PRO_RECLAMO", &Ruleta_Controller::MISION_PRO_RECLAMO}};
   for (const Tier& t : tiers) {
-    ChestDisplay d = chest_display(s, rc, t.k, c, {0, 0}, {720, 420}, t.tier, t.title, {-170, 0});
+    ChestDisplay d = dimmed_chest(s, rc, t.k, c, "MissionChest." + std::to_string(t.k), t.tier, t.title);
     Ruleta_Controller* r = &rc;
     auto op = t.claim;
     claim_button(s, d, t.handler, {180, -60}, [r, op] { (r->*op)(); });
