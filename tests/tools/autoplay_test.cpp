@@ -135,6 +135,28 @@ TEST_F(AutoplayRun, MeetsTheWavesAndWinsThroughThemSayingWhatEachLevelBrought) {
   }
 }
 
+// The skill gift is taken through the advert where adverts run, and declined where they do not:
+// the level begins either way.
+TEST_F(AutoplayRun, TakesTheSkillGiftOrDeclinesItByTheAdvertMode) {
+  struct Case {
+    const char* ads;
+    bool stat_raised;
+  } cases[] = {{"finish", true}, {"skip", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ads);
+    fs::path save = prepared_save(cat({"gift-", c.ads, ".db"}), 4, 0);
+    auto j = run_report(save, cat({"--ads ", c.ads, " --autoplay 5-5 --skill 1"}));
+    ASSERT_EQ(j["levels"].size(), 1u);
+    EXPECT_EQ(j["levels"][0]["result"], "won");
+    EXPECT_EQ(j["levels"][0]["met"], nlohmann::json::array({"skill_gift"}));
+    auto st = platform::SqliteStore::open(save.string());
+    auto gi = nlohmann::json::parse(st->get_string("generalinfo").value_or("{}"));
+    st->close();
+    const int gained = gi.value("_Add_life_Skill", 0) + gi.value("_Add_magic_Skill", 0) + gi.value("Evasion", 0);
+    EXPECT_EQ(gained, c.stat_raised ? 10 : 0) << gi.dump();
+  }
+}
+
 TEST_F(AutoplayRun, FightsABossThroughItsWeakPointsAndSaysTheLevelBroughtIt) {
   // Six weak points, two groups, and time enough for the boss's patterns.
   auto j = run_report(prepared_save("boss.db", 59, 0), "--autoplay 60-60 --skill 1");
