@@ -195,7 +195,10 @@ TEST(WheelAds, TheFreeSpinInEveryAdvertMode) {
   struct Case {
     platform::AdMode mode;
     bool spins;
-  } cases[] = {{platform::AdMode::Finish, true}, {platform::AdMode::Skip, false}, {platform::AdMode::Fail, false}};
+  } cases[] = {{platform::AdMode::Finish, true},
+               {platform::AdMode::Interactive, true},
+               {platform::AdMode::Skip, false},
+               {platform::AdMode::Fail, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(platform::ad_mode_name(c.mode)));
     GameHarness h(HarnessOptions{":memory:", 1, c.mode});
@@ -206,7 +209,12 @@ TEST(WheelAds, TheFreeSpinInEveryAdvertMode) {
     const int coins = GameController::instance->Coins;
     ASSERT_TRUE(h.tap("Ads.ShowRewardedVideo"));
     Ads::instance->cual = 4;  // a later request's reward must not be what is paid
-    h.seconds(6.0);
+    h.seconds(5.2);
+    // The player's own advert closes with its button once the countdown is over.
+    if (c.mode == platform::AdMode::Interactive) {
+      EXPECT_TRUE(h.tap("Ads.Close"));
+    }
+    h.seconds(0.8);
     EXPECT_FALSE(h.ads().showing());
     EXPECT_EQ(Ruleta_Controller::instance->work_rulete || Shop_Controller::instance->RULETAACTIVO ||
                   Ruleta_Controller::instance->random_coin > 0,
