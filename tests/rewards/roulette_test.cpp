@@ -86,6 +86,9 @@ TEST_F(Wheel, ExactlyTheSpinPriceSpinsToZero) {
   const int errors = h->count_played("errorskill");
   rc().Ads_Activar_Ruleta();
   EXPECT_EQ(h->count_played("errorskill"), errors + 1);
+  Ads::instance->ShowRewardedVideo();
+  EXPECT_FALSE(h->ads().showing()) << "no advert is shown for a spin that would be refused";
+  EXPECT_EQ(h->count_played("errorskill"), errors + 2);
   // Closing the shop is refused before anything of the closing happens.
   ASSERT_TRUE(h->tap("Botones.CerrarTienda"));
   h->seconds(1.0);
