@@ -389,8 +389,9 @@ void Ruleta_Controller::WacthAdRandomSkill() {
   skills_variables& sv = *skills_variables::instance;
   const std::string* fx[3] = {&sv.heart, &sv.More, &sv.Escudo};
   core::GameObject* where[3] = {pos_life, pos_magic, pos_escudo};
+  // Spawned on the place itself: the places are on the gift's screen, and so is the effect.
   if (where[random_skill] && !fx[random_skill]->empty())
-    scene().spawn(*fx[random_skill], where[random_skill]->position());
+    scene().spawn(*fx[random_skill], where[random_skill]->position(), where[random_skill]);
   ReclamoGiftSkill();
 }
 
