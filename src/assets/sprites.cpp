@@ -52,8 +52,11 @@ const std::vector<SpriteStep>& sprite_steps() {
       {"foot soldiers", build_enemy},
       {"birds, spiders and tanks", build_waves},
       {"bosses", build_bosses},
-      {"skills", detail::build_skills},
-      {"wheel and chests", build_rewards},
+      {"skills, wheel and chests",
+       [](core::SpriteLibrary& l) {
+         detail::build_skills(l);
+         build_rewards(l);
+       }},
   };
   return steps;
 }

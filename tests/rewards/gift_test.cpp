@@ -1,6 +1,7 @@
 // The skill gift at the start of a level marked for it, and the mission chests.
 #include <gtest/gtest.h>
 
+#include "battle/GENERAL_INFO.h"
 #include "battle/GameController.h"
 #include "core/scheduler.h"
 #include "enemies/Intanciate_grid.h"
@@ -109,10 +110,13 @@ TEST_F(Gift, TheAdvertInEveryMode) {
     start(c.mode);
     h->seconds(0.6);
     const int recive = h->count_played("recive_gift");
+    const GENERAL_INFO& gi = *GENERAL_INFO::instance;
+    const int stats = gi._Add_life_Skill + gi._Add_magic_Skill + gi.Evasion;
     ASSERT_TRUE(h->tap("Ads.ShowRewardedCofre"));
     for (int i = 0; i < 600 && h->ads().showing(); ++i) h->frames(1);
     h->seconds(0.6);
     EXPECT_EQ(h->count_played("recive_gift"), recive + (c.granted ? 1 : 0));
+    EXPECT_EQ(gi._Add_life_Skill + gi._Add_magic_Skill + gi.Evasion, stats + (c.granted ? 10 : 0));
     EXPECT_EQ(gift_shown(), !c.granted);
     EXPECT_EQ(h->has_button("Ruleta_Controller.DesactivarGift"), !c.granted) << "declining stays open";
     EXPECT_EQ(spawn_chains(*h), c.granted ? 1 : 0);

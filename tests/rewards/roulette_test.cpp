@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/GENERAL_INFO.h"
 #include "battle/GameController.h"
 #include "core/log.h"
 #include "core/ui.h"
@@ -48,6 +49,10 @@ struct Wheel : ::testing::Test {
     return t;
   }
   int stored_coins() { return h->store().get_int("coins").value_or(-1); }
+  static int stat_gifts() {
+    const GENERAL_INFO& gi = *GENERAL_INFO::instance;
+    return gi._Add_life_Skill + gi._Add_magic_Skill + gi.Evasion;
+  }
 };
 
 TEST_F(Wheel, RefusedSpinsChangeNothing) {
@@ -106,6 +111,7 @@ TEST_F(Wheel, EachSpinPaysItsSectorAndStoresItAtOnce) {
     SCOPED_TRACE(spin);
     gc().Coins = 1000;
     const int ticks = h->count_played("click");
+    const int stats = stat_gifts();
     ASSERT_TRUE(h->tap("Ruleta_Controller.Activar_ruelta"));
     const int k = rc().Number_chosse;
     ++seen[k];
@@ -132,7 +138,10 @@ TEST_F(Wheel, EachSpinPaysItsSectorAndStoresItAtOnce) {
     const int chest = k == 2 ? 1 : 0;
     EXPECT_TRUE(rc().CofreAnim[size_t(chest)]->active_self());
     EXPECT_FALSE(h->has_button("Ads.ShowRewardedVideo"));
-    if (k == 2 || rc().Decide != 3) {
+    if (k != 2 && rc().Decide == 3) {
+      EXPECT_EQ(stat_gifts(), stats + 10) << "a stat gift, raised at once";
+      EXPECT_EQ(parsed(h->store(), "generalinfo")["_Add_life_Skill"], GENERAL_INFO::instance->_Add_life_Skill);
+    } else {
       const char* key = k == 2 ? (rc().Decide == 2 ? "candado_arma" : rc().Decide == 1 ? "candado_ropa" : "candado_hat")
                                : (rc().Decide == 1 ? "candado_arma" : "candado_ropa");
       EXPECT_TRUE(stored_shop[key][size_t(rc().save_number)].get<bool>()) << key << " " << rc().save_number;

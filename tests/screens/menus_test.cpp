@@ -82,12 +82,10 @@ TEST_F(Title, ShopOpensSwitchesAndCloses) {
   EXPECT_EQ(b.titulo_shop->text, "HAT");
   EXPECT_TRUE(b.shop_panel[1]->active_self());
   EXPECT_TRUE(on_canvas(rect_of(UIANIMATION::instance->SHOP)));
-  // A tab whose screen is not built yet refuses; the item and roulette tabs switch.
+  // Every tab's screen is built: none refuses, each switches.
   int before = h.count_played("errorskill");
   ASSERT_TRUE(h.tap("Botones.ShopRuleta"));
-  EXPECT_EQ(h.count_played("errorskill"), before + 1);
-  ASSERT_TRUE(h.tap("Botones.ShopRuleta"));
-  EXPECT_EQ(h.count_played("errorskill"), before + 1);
+  EXPECT_EQ(h.count_played("errorskill"), before);
   EXPECT_EQ(b.titulo_shop->text, "ROULETTE");
   EXPECT_TRUE(b.shop_panel[0]->active_self());
   ASSERT_TRUE(h.tap("Botones.ShopArma"));
