@@ -84,7 +84,8 @@ GameObject& dimmed(Scene& s, const std::string& name, GameObject& parent) {
 ChestDisplay dimmed_chest(Scene& s, Ruleta_Controller& rc, int k, GameObject& parent, const std::string& name, int tier,
                           const char* title) {
   GameObject& screen = dimmed(s, name, parent);
-  ChestDisplay d = chest_display(s, rc, k, screen, {0, -40}, {720, 420}, tier, title, {-170, 0});
+  // Clear of the battle's top bars and its skill slots.
+  ChestDisplay d = chest_display(s, rc, k, screen, {0, -14}, {720, 420}, tier, title, {-170, 0});
   d.root->set_active(true);
   rc.CofreAnim[size_t(k)] = &screen;
   screen.set_active(false);
