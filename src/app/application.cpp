@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -239,10 +240,18 @@ int GameApp::run() {
 
   // Nothing replays this run: the loader may take several build steps a displayed frame.
   engine_->set_load_budget_ns(12'000'000);
+  // TVQ_TITLE_STAMP=FILE: the wall-clock time (ns since the epoch) of the title's first shown
+  // frame is written there, for the start benchmark.
+  const char* stamp = std::getenv("TVQ_TITLE_STAMP");
   platform::WallClock wall;
   while (!quit_ && !shell_->quit_requested()) {
     pump_events(true);
     frame(wall.lap_ns());
+    if (stamp && *stamp && !engine_->pending_load() && engine_->scene().build_index() == 1) {
+      auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
+      core::write_file(stamp, std::to_string(ns.count()) + "\n");
+      stamp = nullptr;
+    }
     // Vsync paces the loop; without it, sleep towards the target rate.
     int target = std::max(1, engine_->clock().target_frame_rate);
     double spent = wall.since_lap_s();

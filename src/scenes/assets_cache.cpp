@@ -10,6 +10,11 @@
 
 namespace scenes {
 
+const std::vector<std::string>& loading_sprite_steps() {
+  static const std::vector<std::string> steps = {"ui panels and bars", "title plate", "meadow"};
+  return steps;
+}
+
 SharedAssets& shared_assets() {
   static SharedAssets a;
   return a;
@@ -17,8 +22,9 @@ SharedAssets& shared_assets() {
 
 namespace {
 
-// Rough peaks of a step's buffers and results, to bound what the workers hold at once.
-constexpr int kBudgetMb = 24;
+// Rough peaks of a step's working buffers, to bound what the steps being made hold at once (what
+// is made stays until the process ends anyway, taken or not).
+constexpr int kBudgetMb = 32;
 int weight_mb(const std::string& key) {
   if (key.starts_with("clips/music")) return 14;
   if (key.starts_with("clips/")) return 8;
@@ -46,18 +52,22 @@ AssetGenerator::AssetGenerator(unsigned threads, bool sizes_only) : sizes_only_(
       j.sprites_of = build;
     else
       j.clips_of = build;
-    j.weight = weight_mb(key);
+    // Pictures and sounds made for their sizes alone hold next to nothing.
+    j.weight = sizes_only ? 1 : weight_mb(key);
     j.key = std::move(key);
     to.push_back(&j);
   };
   for (const auto& st : assets::sprite_steps()) add(std::string("sprites/") + st.name, st.build, pictures);
   for (const auto& st : assets::clip_steps()) add(std::string("clips/") + st.name, st.build, sounds);
-  // The loading screen's pictures first, then a sound after every two pictures, so the long
-  // music steps are not all left to the end.
+  // The loading screen's pictures first, then a sound after every picture, so the long music
+  // steps are not all left to the end.
+  for (const std::string& name : loading_sprite_steps())
+    for (Job* j : pictures)
+      if (j->key == "sprites/" + name) order_.push_back(j);
+  std::erase_if(pictures, [&](Job* j) { return std::find(order_.begin(), order_.end(), j) != order_.end(); });
   size_t p = 0, k = 0;
-  for (; p < pictures.size() && p < 3; ++p) order_.push_back(pictures[p]);
   while (p < pictures.size() || k < sounds.size()) {
-    for (int i = 0; i < 2 && p < pictures.size(); ++i) order_.push_back(pictures[p++]);
+    if (p < pictures.size()) order_.push_back(pictures[p++]);
     if (k < sounds.size()) order_.push_back(sounds[k++]);
   }
   for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
@@ -118,6 +128,7 @@ void AssetGenerator::work() {
     run(*pick, sizes_only_);
     lock.lock();
     pick->state = 2;
+    in_flight_mb_ -= pick->weight;
     changed_.notify_all();
   }
 }
@@ -135,6 +146,8 @@ bool AssetGenerator::take(const std::string& key, core::SpriteLibrary& sprites, 
     run(job, sizes_only_);
     lock.lock();
     job.state = 2;
+    in_flight_mb_ -= job.weight;
+    changed_.notify_all();
   }
   changed_.wait(lock, [&] { return job.state >= 2; });
   if (job.state == 3) return false;
@@ -142,9 +155,6 @@ bool AssetGenerator::take(const std::string& key, core::SpriteLibrary& sprites, 
   lock.unlock();
   sprites.take_all(job.sprites);
   clips.take_all(job.clips);
-  lock.lock();
-  in_flight_mb_ -= job.weight;
-  changed_.notify_all();
   return true;
 }
 

@@ -21,6 +21,9 @@ struct SharedAssets {
 };
 SharedAssets& shared_assets();
 
+// The sprite steps the loading scene shows, made first.
+const std::vector<std::string>& loading_sprite_steps();
+
 // Runs the generation steps ahead on worker threads, each step into libraries of its own, so
 // the build steps only have to take the results in their fixed order: the ids, pictures and
 // sounds are the same whatever the number of threads, and so is the frame the title comes on.

@@ -88,15 +88,14 @@ void build_backdrop(Scene& s, int season) { backdrop(s, season); }
 
 void register_scenes(core::Engine& engine, GameContext& context) {
   // The loading scene needs only its own pictures; it is built at once at start-up.
-  static const std::vector<std::string> kLoadingSprites = {"ui panels and bars", "title plate", "meadow"};
   register_battle_templates(engine);
   engine.register_scene(0, "Loading", [] {
-    auto steps = sprite_build_steps(kLoadingSprites);
+    auto steps = sprite_build_steps(loading_sprite_steps());
     steps.push_back({"loading screen", [](Scene& s) { build_loading_scene(s); }});
     return steps;
   });
   engine.register_scene(1, "Game", [&context] {
-    auto steps = sprite_build_steps({}, kLoadingSprites);
+    auto steps = sprite_build_steps({}, loading_sprite_steps());
     for (auto& st : clip_build_steps()) steps.push_back(std::move(st));
     steps.push_back({"data", [&context](Scene&) {
                        context.data = load_game_data(data_dir());

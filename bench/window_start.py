@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Cold start to the title's first shown frame in a real window, under Xvfb.
+
+Each run starts the game on a fresh store in a window of a virtual X display and reads the
+wall-clock time the game writes (TVQ_TITLE_STAMP) on the first frame the title shows with its
+buttons; the start is taken just before the process is launched. Prints every run, best and
+median.
+
+    bench/window_start.py [--exe build/release/torvanelquix] [--runs 15]
+
+Needs Xvfb (Debian: apt-get install xvfb). No sound device is opened (SDL's dummy driver).
+"""
+import argparse
+import os
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def free_display():
+    for n in range(90, 140):
+        if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
+            return n
+    sys.exit("window_start: no free X display number")
+
+
+def start_xvfb(size):
+    n = free_display()
+    xvfb = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", size, "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    deadline = time.monotonic() + 10
+    while not os.path.exists(f"/tmp/.X11-unix/X{n}"):
+        if xvfb.poll() is not None or time.monotonic() > deadline:
+            sys.exit("window_start: Xvfb did not start")
+        time.sleep(0.05)
+    return xvfb, f":{n}"
+
+
+def one_run(exe, display, timeout):
+    work = tempfile.mkdtemp(prefix="tvq-window-start-")
+    stamp = os.path.join(work, "stamp")
+    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", TVQ_TITLE_STAMP=stamp)
+    env.pop("SDL_VIDEODRIVER", None)
+    t0 = time.time_ns()
+    err = open(os.path.join(work, "stderr"), "w+")
+    game = subprocess.Popen([exe, "--save", os.path.join(work, "progress.db")], env=env,
+                            stdout=subprocess.DEVNULL, stderr=err)
+    ms = None
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline and game.poll() is None:
+        try:
+            with open(stamp) as f:
+                text = f.read()
+            if text.endswith("\n"):
+                ms = (int(text) - t0) / 1e6
+                break
+        except (OSError, ValueError):
+            pass
+        time.sleep(0.002)
+    if game.poll() is not None and ms is None:
+        print(f"window_start: the game ended with {game.returncode}: {open(err.name).read()[-400:]}", file=sys.stderr)
+    if game.poll() is None:
+        game.send_signal(signal.SIGTERM)
+        try:
+            game.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            game.kill()
+            game.wait()
+    err.close()
+    shutil.rmtree(work, ignore_errors=True)
+    return ms
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--exe", default="build/release/torvanelquix")
+    ap.add_argument("--runs", type=int, default=15)
+    ap.add_argument("--size", default="1920x1080x24", help="the virtual screen, WxHxDEPTH")
+    ap.add_argument("--timeout", type=float, default=20.0)
+    args = ap.parse_args()
+    if not shutil.which("Xvfb"):
+        sys.exit("window_start: Xvfb is missing (apt-get install xvfb)")
+    exe = os.path.abspath(args.exe)
+    xvfb, display = start_xvfb(args.size)
+    try:
+        times = []
+        for i in range(args.runs):
+            ms = one_run(exe, display, args.timeout)
+            if ms is None:
+                sys.exit(f"window_start: run {i + 1}: the title never showed")
+            times.append(ms)
+            print(f"run {i + 1:2d}: {ms:7.1f} ms", flush=True)
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+    with open("/proc/loadavg") as f:
+        load = f.read().split()[0]
+    print(f"window start to title: best {min(times):.1f} ms, median {statistics.median(times):.1f} ms "
+          f"over {len(times)} runs (load average {load})")
+
+
+if __name__ == "__main__":
+    main()
