@@ -38,6 +38,7 @@ GameObject& Scene::create(std::string name, GameObject* parent) {
   ref.order_ = ++object_order_;
   objects_.push_back(std::move(obj));
   active_objects_.insert(&ref);
+  by_tag_fresh_ = false;
   if (parent) ref.set_parent(parent, false);
   return ref;
 }
@@ -71,9 +72,19 @@ GameObject* Scene::find_any(std::string_view name) const {
 }
 
 std::vector<GameObject*> Scene::find_with_tag(std::string_view tag) const {
+  if (!by_tag_fresh_) {
+    // One walk files every active object under its tag; lookups until the active set changes
+    // (or the next frame) read the file.
+    for (auto& [t, list] : by_tag_) list.clear();
+    for (GameObject* o : active_objects_)
+      by_tag_[o->tag].push_back(o);
+    by_tag_fresh_ = true;
+  }
   std::vector<GameObject*> out;
-  for (GameObject* o : active_objects_)
-    if (!o->destroyed() && o->tag == tag) out.push_back(o);
+  auto it = by_tag_.find(tag);
+  if (it == by_tag_.end()) return out;
+  for (GameObject* o : it->second)
+    if (!o->destroyed()) out.push_back(o);
   return out;
 }
 
@@ -116,6 +127,7 @@ void Scene::refresh_activity(GameObject& o) {
     active_objects_.insert(&o);
   else
     active_objects_.erase(&o);
+  by_tag_fresh_ = false;
   for (auto& c : o.components_) refresh_activity(*c);
 }
 
@@ -203,6 +215,7 @@ void Scene::run_destruction() {
   compact();
   auto doomed = std::move(doomed_);
   doomed_.clear();
+  by_tag_fresh_ = false;
   for (GameObject* o : doomed) {
     active_objects_.erase(o);
     if (o->parent_ && !o->parent_->destroyed()) {
@@ -260,6 +273,7 @@ void Scene::adopt(std::unique_ptr<GameObject> object) {
   o->order_ = ++object_order_;
   objects_.push_back(std::move(object));
   if (o->in_hierarchy_ && !o->destroyed()) active_objects_.insert(o);
+  by_tag_fresh_ = false;
   for (auto& c : o->components_) {
     c->order_ = 0;
     c->live_ = 0;
@@ -281,6 +295,7 @@ std::unique_ptr<GameObject> Scene::release(GameObject& object) {
     c->live_ = 0;
   }
   active_objects_.erase(&object);
+  by_tag_fresh_ = false;
   doomed_.erase(&object);
   std::erase(canvases_, &object);
   auto owned = std::move(*it);

@@ -2,6 +2,7 @@
 // A scene owns its objects; it runs their hooks in the frame order the engine drives.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -109,6 +110,10 @@ class Scene {
   std::set<Component*, InOrder> buttons_;        // the live UI buttons
   std::vector<Component*> leaving_;
   std::set<GameObject*, InOrder> active_objects_;
+  // The active objects by tag, filed again on the first lookup after the active set changed
+  // (tags are given as an object is made, never changed while it is in play).
+  mutable std::map<std::string, std::vector<GameObject*>, std::less<>> by_tag_;
+  mutable bool by_tag_fresh_ = false;
   std::set<GameObject*, InOrder> doomed_;  // destroyed, freed at the end of the frame
   std::vector<GameObject*> canvases_;      // objects holding a UI canvas
   uint64_t component_order_ = 0, object_order_ = 0;

@@ -25,10 +25,12 @@ namespace {
 // Rough peaks of a step's working buffers, to bound what the steps being made hold at once (what
 // is made stays until the process ends anyway, taken or not).
 constexpr int kBudgetMb = 32;
-int weight_mb(const std::string& key) {
-  if (key.starts_with("clips/music")) return 14;
+int weight_mb(const std::string& key, bool sizes_only) {
+  // Made for their sizes alone, music is not rendered and pictures keep small buffers; effects
+  // are rendered all the same (their lengths follow from the sound).
+  if (key.starts_with("clips/music")) return sizes_only ? 1 : 14;
   if (key.starts_with("clips/")) return 8;
-  return 6;
+  return sizes_only ? 2 : 6;
 }
 
 }  // namespace
@@ -52,8 +54,7 @@ AssetGenerator::AssetGenerator(unsigned threads, bool sizes_only) : sizes_only_(
       j.sprites_of = build;
     else
       j.clips_of = build;
-    // Pictures and sounds made for their sizes alone hold next to nothing.
-    j.weight = sizes_only ? 1 : weight_mb(key);
+    j.weight = weight_mb(key, sizes_only);
     j.key = std::move(key);
     to.push_back(&j);
   };

@@ -165,8 +165,11 @@ bool alive(const Enemigo_Controller& e) {
 
 }  // namespace
 
-std::vector<core::Vec2> predict_flight(core::Vec2 muzzle, core::Vec2 dir, int steps) {
-  std::vector<core::Vec2> path{muzzle};
+namespace {
+
+// The shot's positions step by step after the muzzle, each handed to `at`.
+template <class At>
+void walk_flight(core::Vec2 muzzle, core::Vec2 dir, int steps, At at) {
   // Both impulses land before the first step that moves the shot.
   core::Vec2 v = dir * (2.0f * kImpulseSpeed);
   core::Vec2 p = muzzle;
@@ -174,17 +177,28 @@ std::vector<core::Vec2> predict_flight(core::Vec2 muzzle, core::Vec2 dir, int st
   for (int i = 0; i < steps; ++i) {
     v.y += kGravity * scale * kStep;
     p = p + v * kStep;
-    path.push_back(p);
+    at(p);
     scale += kScaleGrowth * kStep;
     if (p.y < -600.0f) break;  // below the ground line: gone
   }
+}
+
+}  // namespace
+
+std::vector<core::Vec2> predict_flight(core::Vec2 muzzle, core::Vec2 dir, int steps) {
+  std::vector<core::Vec2> path{muzzle};
+  walk_flight(muzzle, dir, steps, [&](core::Vec2 p) { path.push_back(p); });
   return path;
 }
 
 float flight_miss(core::Vec2 muzzle, core::Vec2 dir, core::Vec2 target) {
-  auto path = predict_flight(muzzle, dir);
+  // Walked, not kept: the aim search tries hundreds of flights a shot.
   float best = 1e9f;
-  for (size_t i = 1; i < path.size(); ++i) best = std::min(best, segment_distance(path[i - 1], path[i], target));
+  core::Vec2 prev = muzzle;
+  walk_flight(muzzle, dir, 150, [&](core::Vec2 p) {
+    best = std::min(best, segment_distance(prev, p, target));
+    prev = p;
+  });
   return best;
 }
 
