@@ -37,6 +37,7 @@ inline constexpr uint8_t kKindRect = 8;
 inline constexpr uint8_t kKindImage = 16;
 inline constexpr uint8_t kKindText = 32;
 inline constexpr uint8_t kKindSprite = 64;
+inline constexpr uint8_t kKindInvisibleHook = 128;  // its class has an on_became_invisible of its own
 // The kind bit of a class (0: found by a cast); given next to each class that has one.
 template <class T>
 struct ComponentKind {
@@ -167,6 +168,8 @@ class GameObject {
   T& add_component(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
+    // Only objects with such a hook need the per-frame visibility test.
+    if constexpr (!std::is_same_v<decltype(&T::on_became_invisible), void (Component::*)()>) c->kinds_ |= kKindInvisibleHook;
     attach(std::move(c));
     return ref;
   }

@@ -245,13 +245,17 @@ void Scene::run_visibility() {
   std::sort(seen_objects.begin(), seen_objects.end(), InOrder{});
   seen_objects.erase(std::unique(seen_objects.begin(), seen_objects.end()), seen_objects.end());
   visible_now_.clear();
+  const Rect view = cam->view_rect();
   for (GameObject* o : seen_objects) {
     if (o->destroyed() || !o->active_in_hierarchy()) continue;
+    // Nothing on an object without an invisibility hook of its own would hear of it.
+    if (std::none_of(o->components_.begin(), o->components_.end(), [](auto& c) { return c->kinds_ & kKindInvisibleHook; }))
+      continue;
     bool seen = false, has = false;
     for (auto& c : o->components_) {
       if (!(c->kinds_ & kKindRenderable) || !c->enabled()) continue;
       has = true;
-      if (cam->visible(static_cast<const Renderable*>(c.get())->world_bounds())) {
+      if (view.overlaps(static_cast<const Renderable*>(c.get())->world_bounds())) {
         seen = true;
         break;
       }
