@@ -26,10 +26,17 @@ void ClipLibrary::take_all(ClipLibrary& from) {
 
 void ClipLibrary::drop_samples(ClipId id) {
   if (!remaker_ || id < 0 || size_t(id) >= clips_.size()) return;
-  Clip& c = *clips_[size_t(id)];
+  drop(*clips_[size_t(id)]);
+}
+
+void ClipLibrary::drop(Clip& c) {
   if (c.samples.empty()) return;
   c.dropped_frames = c.samples.size() / 2;
   std::vector<int16_t>().swap(c.samples);
+}
+
+void ClipLibrary::keep_lengths_only() {
+  for (auto& c : clips_) drop(*c);
 }
 
 const Clip& ClipLibrary::with_samples(ClipId id) const {

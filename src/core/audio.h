@@ -37,12 +37,15 @@ class ClipLibrary {
   using Remaker = std::function<std::vector<std::pair<std::string, std::vector<int16_t>>>(const std::string& name)>;
   void set_remaker(Remaker r) { remaker_ = std::move(r); }
   void drop_samples(ClipId id);
+  // Drops every clip's samples, remaker or not: a library made for the lengths alone.
+  void keep_lengths_only();
   // The clip with its samples, made again first if they were dropped.
   const Clip& with_samples(ClipId id) const;
   const Clip& get(ClipId id) const { return *clips_.at(size_t(id)); }
   size_t size() const { return clips_.size(); }
 
  private:
+  static void drop(Clip& c);
   std::vector<std::unique_ptr<Clip>> clips_;
   std::unordered_map<std::string, ClipId> by_name_;
   Remaker remaker_;

@@ -26,6 +26,10 @@ void SpriteLibrary::drop_pixels(SpriteId id) {
   std::vector<Color>().swap(sprites_[size_t(id)]->image.pixels);
 }
 
+void SpriteLibrary::keep_sizes_only() {
+  for (auto& sp : sprites_) std::vector<Color>().swap(sp->image.pixels);
+}
+
 bool SpriteLibrary::dropped(SpriteId id) const {
   const Image& img = get(id).image;
   return img.pixels.empty() && !img.empty();

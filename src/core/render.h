@@ -46,6 +46,8 @@ class SpriteLibrary {
   void set_remaker(Remaker r) { remaker_ = std::move(r); }
   bool can_drop() const { return bool(remaker_); }
   void drop_pixels(SpriteId id);
+  // Drops every picture's pixels, remaker or not: a library made for the sizes alone.
+  void keep_sizes_only();
   bool dropped(SpriteId id) const;
   // The picture, drawn again first if it was dropped (backends read pixels only through this).
   const Image& pixels(SpriteId id) const;

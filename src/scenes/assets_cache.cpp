@@ -102,6 +102,11 @@ void AssetGenerator::run(Job& job, bool sizes_only) {
   assets::SizesOnly guard(sizes_only);
   if (job.sprites_of) job.sprites_of(job.sprites);
   if (job.clips_of) job.clips_of(job.clips);
+  if (sizes_only) {
+    // What was drawn or rendered to learn a size goes now, not when the step is taken.
+    job.sprites.keep_sizes_only();
+    job.clips.keep_lengths_only();
+  }
 }
 
 void AssetGenerator::work() {
