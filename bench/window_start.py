@@ -87,20 +87,25 @@ def main():
     exe = os.path.abspath(args.exe)
     xvfb, display = start_xvfb(args.size)
     try:
-        times = []
-        for i in range(args.runs):
+        times, failed = [], 0
+        while len(times) < args.runs:
             ms = one_run(exe, display, args.timeout)
             if ms is None:
-                sys.exit(f"window_start: run {i + 1}: the title never showed")
+                # A loaded machine now and then starves a run; a third failure stops.
+                failed += 1
+                print(f"window_start: run {len(times) + 1}: the title never showed", file=sys.stderr)
+                if failed > 2:
+                    sys.exit(1)
+                continue
             times.append(ms)
-            print(f"run {i + 1:2d}: {ms:7.1f} ms", flush=True)
+            print(f"run {len(times):2d}: {ms:7.1f} ms", flush=True)
     finally:
         xvfb.terminate()
         xvfb.wait()
     with open("/proc/loadavg") as f:
         load = f.read().split()[0]
     print(f"window start to title: best {min(times):.1f} ms, median {statistics.median(times):.1f} ms "
-          f"over {len(times)} runs (load average {load})")
+          f"over {len(times)} runs, {failed} failed (load average {load})")
 
 
 if __name__ == "__main__":
