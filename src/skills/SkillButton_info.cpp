@@ -5,6 +5,7 @@
 #include "core/engine.h"
 #include "core/tween.h"
 #include "effects/Burst.h"
+#include "rewards/Ruleta_Controller.h"
 #include "skills/SkillActiveInScene.h"
 #include "skills/Skills_Controller.h"
 
@@ -12,6 +13,8 @@ namespace {
 void activate(core::GameObject* o, bool on) {
   if (o) o->set_active(on);
 }
+// The skill gift's screen stands before the level begins: nothing may be fired under it.
+bool gift_on_offer() { return Ruleta_Controller::instance && Ruleta_Controller::instance->gift_pending; }
 float seconds_of(const std::vector<float>& table, int skill) {
   return skill >= 0 && size_t(skill) < table.size() ? table[size_t(skill)] : 0.0f;
 }
@@ -46,6 +49,7 @@ void SkillButton_info::set_face_touchable(bool on) {
 
 void SkillButton_info::SetActivatePoder(int cual_soy) {
   if (cual_soy != 0 && cual_soy != 1 && cual_soy != 2 && cual_soy != 7 && cual_soy != 8) return;
+  if (gift_on_offer()) return;
   bool* flag = running_flag(cual_soy);
   if (*flag) return;
   activate(particle_Active, true);
@@ -100,11 +104,13 @@ void SkillButton_info::ReactivandoPower() {
 }
 
 void SkillButton_info::IceActive() {
+  if (gift_on_offer()) return;
   Skills_Controller::instance->SetStateSkill(whats_power_its_me);
   activate(Estoy_Activo, true);
 }
 
 void SkillButton_info::FireActive() {
+  if (gift_on_offer()) return;
   Skills_Controller::instance->SetStateSkill(whats_power_its_me);
   activate(Estoy_Activo, true);
 }

@@ -27,6 +27,7 @@
 #include "skills/Skills_Controller.h"
 #include "skills/Skills_set_info.h"
 #include "skills/SoulBarrier.h"
+#include "rewards/Ruleta_Controller.h"
 #include "skills/skill_lists.h"
 #include "skills/skills_variables.h"
 #include "support/game_harness.h"
@@ -281,6 +282,22 @@ TEST_F(Battle, TheSlotsShowTheEquippedSkillsClearOfTheTowerAndTheAim) {
     EXPECT_GE(b.rect.w, 64.0f) << b.name;
   }
   EXPECT_EQ(seen, 3);
+}
+
+// The skill gift's screen comes before the level: no slot fires under it, and all do once it is gone.
+TEST_F(Battle, NoSkillFiresWhileTheSkillGiftIsOnOffer) {
+  start({1, 3}, 5);
+  ASSERT_TRUE(Ruleta_Controller::instance->gift_pending);
+  h.tap(fire_button(1));
+  h.tap("SkillButton_info.IceActive");
+  EXPECT_FALSE(button(1).double_active);
+  EXPECT_FALSE(Skills_Controller::instance->Ice);
+  ASSERT_TRUE(h.tap("Ruleta_Controller.DesactivarGift"));
+  h.seconds(0.6);
+  ASSERT_TRUE(h.tap(fire_button(1)));
+  ASSERT_TRUE(h.tap("SkillButton_info.IceActive"));
+  EXPECT_TRUE(button(1).double_active);
+  EXPECT_TRUE(Skills_Controller::instance->Ice);
 }
 
 TEST_F(Battle, DoubleDamageDoublesTheRollAndIsNeverStored) {
