@@ -30,7 +30,7 @@ SEASONS = LEVELS // SEASON
 # value they use are already filled in below, so landing one is a matter of setting it True here.
 LANDED = {
     "boss": True,
-    "mini_boss": False,
+    "mini_boss": True,
     "skill_gift": True,
     "bonus": False,
     "waves": True,
