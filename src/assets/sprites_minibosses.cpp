@@ -212,7 +212,7 @@ void build_minibosses(core::SpriteLibrary& lib) {
         c.fill(tapered(core::rotate(V(30, 0), a), core::rotate(V(78, 0), a), 2, 10) & circle(V(0, 0), 78),
                lighten(s.accent, 0.2f), 0.5f);
       }
-      Canvas h = c.sub(V(-8, 16), 1.0f / 1.45f);
+      Canvas h = c.sub(V(-4, 12), 1.3f);
       draw_head(h, false, d);
       add_sprite(lib, stem + ".portrait", std::move(img), {0.5f, 0.5f}, kWorldPixelsPerUnit);
     }

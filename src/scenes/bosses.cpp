@@ -48,7 +48,7 @@ constexpr Vec2 kBossAt{600, layout::kGroundY};
 constexpr Vec2 kUp{700, 620};      // above the view: thrown stones start here, up to 500 to the left
 constexpr Vec2 kBack{1000, -250};  // behind the boss, beyond the right edge: bouncing stones
 constexpr Vec2 kMiniAt{350, layout::kGroundY};  // where the mini-boss appears: mid-field
-constexpr Vec2 kPanelSize{1180, 180};          // the dialogue panel
+constexpr Vec2 kPanelSize{1180, 150};          // the dialogue panel: low, so the speaker shows over it
 // A spike row ends under the hero: twelve spikes 100 apart from here to the tower.
 constexpr float kRowStartX = layout::kTowerX + AttackBoss_Controller::kSpikeStep * (AttackBoss_Controller::kSpikes - 1);
 // Out of the ground to just under a low hero's chest; from the top of the view down to a raised one's.
@@ -268,7 +268,7 @@ void build_miniboss_panel(Scene& s, GameContext& ctx) {
   ui.MiniDialogo = &hr;
   GameObject& box = ui::panel(s, "MiniPanel", holder, {0.5f, 0.5f}, {0, 0}, kPanelSize);
   box.get_component<core::UiImage>()->raycast_target = false;
-  GameObject& frame = ui::image(s, "PortraitFrame", box, "ui.panel.inset", {0, 0.5f}, {100, 0}, {168, 168});
+  GameObject& frame = ui::image(s, "PortraitFrame", box, "ui.panel.inset", {0, 0.5f}, {96, 8}, {150, 150});
   const auto& gcl = ctx.levels.game_controller;
   ui.list_img_boss.assign(size_t(kLevelEntries), nullptr);
   ui.speaker_names.assign(size_t(kLevelEntries), "");
@@ -276,7 +276,7 @@ void build_miniboss_panel(Scene& s, GameContext& ctx) {
   for (size_t k = 0; k < ctx.dialogue.size(); ++k) {
     const MiniBossDialogue& d = ctx.dialogue[k];
     GameObject& p = ui::image(s, "Portrait." + std::to_string(k + 1), frame, "miniboss." + std::to_string(k + 1) + ".portrait",
-                              {0.5f, 0.5f}, {0, 0}, {156, 156});
+                              {0.5f, 0.5f}, {0, 0}, {140, 140});
     p.set_active(false);
     for (size_t lv = 0; lv < gcl.MiniBosses.size() && lv < size_t(kLevelEntries); ++lv)
       if (gcl.MiniBosses[lv] == d.template_name) {
@@ -285,12 +285,12 @@ void build_miniboss_panel(Scene& s, GameContext& ctx) {
         ui.voice_pitch[lv] = d.voice;
       }
   }
-  GameObject& name = ui::text(s, "Speaker", box, "", 24, {0.5f, 0.5f}, {-10, 46}, {800, 32}, core::Align::Start);
+  GameObject& name = ui::text(s, "Speaker", box, "", 24, {0.5f, 0.5f}, {-20, 34}, {780, 32}, core::Align::Start);
   name.get_component<core::UiText>()->color = core::Color(255, 214, 90);
   ui.speaker = name.get_component<core::UiText>();
-  GameObject& line = ui::text(s, "Dialogo", box, "", 26, {0.5f, 0.5f}, {-10, -4}, {800, 40}, core::Align::Start);
+  GameObject& line = ui::text(s, "Dialogo", box, "", 26, {0.5f, 0.5f}, {-20, -16}, {780, 40}, core::Align::Start);
   ui.Dialogo = line.get_component<core::UiText>();
-  GameObject& next = ui::button(s, "ui_miniboss.Next", box, {1, 0.5f}, {-86, -10}, {136, 96},
+  GameObject& next = ui::button(s, "ui_miniboss.Next", box, {1, 0.5f}, {-84, -4}, {128, 88},
                                 {.colour = "orange", .icon = "ui.icon.arrow_right", .label = "", .font_size = 26},
                                 [] { ui_miniboss::instance->Next(); });
   ui.next_button = next.get_component<core::UiImage>();
