@@ -140,15 +140,21 @@ void build_spike(GameObject& o) {
   o.set_local_scale(Vec2{1, 0.05f});  // it grows out of the ground
 }
 
+// A short effect: one picture that bursts out and fades, gone after `seconds`.
+void burst_effect(GameObject& o, int layer, Vec2 at, const char* sprite, float seconds, float from, float to, float spin = 0) {
+  o.layer = layer;
+  o.destroy(seconds);
+  GameObject& puff = child(o.scene(), "Puff", o, at, sprite, 0);
+  auto& b = puff.add_component<Burst>();
+  b.seconds = seconds;
+  b.from_scale = from;
+  b.to_scale = to;
+  b.spin = spin;
+}
+
 void build_dust(GameObject& o) {
   // The warning of a coming spike: dust puffs up where it will stand through the wind-up.
-  o.layer = kStoneLayer - 2;
-  o.destroy(1.0);
-  GameObject& puff = child(o.scene(), "Puff", o, {0, 0}, "fx.dust", 0);
-  auto& b = puff.add_component<Burst>();
-  b.seconds = 1.0f;
-  b.from_scale = 0.5f;
-  b.to_scale = 1.3f;
+  burst_effect(o, kStoneLayer - 2, {0, 0}, "fx.dust", 1.0f, 0.5f, 1.3f);
 }
 
 // The mini-boss: a soldier's body in its season's dress, with its own zones, cape and aura.
@@ -184,26 +190,6 @@ void build_mini_boss(GameObject& o, int k, const std::vector<std::string>& lines
   if (GameObject* bar = o.find_child("LifeBar")) bar->set_local_scale(Vec2{1.5f, 1.3f});
 }
 
-void build_teleport_puff(GameObject& o) {
-  o.layer = kStoneLayer - 3;
-  o.destroy(0.6);
-  GameObject& puff = child(o.scene(), "Puff", o, {0, assets::soldier_layout().torso.y}, "fx.teleport", 0);
-  auto& b = puff.add_component<Burst>();
-  b.seconds = 0.55f;
-  b.from_scale = 0.4f;
-  b.to_scale = 1.4f;
-  b.spin = 200;
-}
-
-void build_super_flare(GameObject& o) {
-  o.layer = kStoneLayer - 3;
-  o.destroy(1.0);
-  GameObject& f = child(o.scene(), "Flare", o, {0, 0}, "fx.super", 0);
-  auto& b = f.add_component<Burst>();
-  b.seconds = 0.9f;
-  b.from_scale = 0.5f;
-  b.to_scale = 1.5f;
-}
 
 GameObject& marker(Scene& s, GameObject& parent, const std::string& name, Vec2 at) {
   GameObject& p = s.create(name, &parent);
@@ -221,8 +207,10 @@ void register_boss_templates(core::Engine& engine) {
     });
   engine.register_template("BossSpike", build_spike);
   engine.register_template("SpikeDust", build_dust);
-  engine.register_template("MiniTeleport", build_teleport_puff);
-  engine.register_template("MiniSuper", build_super_flare);
+  engine.register_template("MiniTeleport", [](GameObject& o) {
+    burst_effect(o, kStoneLayer - 3, {0, assets::soldier_layout().torso.y}, "fx.teleport", 0.6f, 0.4f, 1.4f, 200);
+  });
+  engine.register_template("MiniSuper", [](GameObject& o) { burst_effect(o, kStoneLayer - 3, {0, 0}, "fx.super", 0.9f, 0.5f, 1.5f); });
 }
 
 void build_bosses(Scene& s, GameContext& ctx) {

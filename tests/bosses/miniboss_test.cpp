@@ -28,17 +28,15 @@ struct MiniBossFight : ::testing::Test {
   GameController* gc = nullptr;
   MiniBoss_control* mc = nullptr;
 
-  // Level `level` begun with its waves held off, played until its mini-boss comes on.
-  void fight(int level) {
+  // Level `level` begun with its waves held off, played until its boss or mini-boss comes on.
+  void begin(int level) {
     h.start_battle(level);
     gc = GameController::instance;
     NewEnemysController::instance->CancelAll();
-    for (int f = 0; f < 60 * 120 && !gc->miniclone; ++f) {
-      h.frames(1);
-      for (auto& o : h.scene().objects())
-        if (auto* e = o->get_component<Enemigo_Controller>(); e && !e->mini && !o->destroyed() && e->started())
-          e->DanoBody(100000, false);
-    }
+    ASSERT_TRUE(h.kill_soldiers_until([&] { return gc->Boss_Active; }));
+  }
+  void fight(int level) {
+    begin(level);
     ASSERT_TRUE(gc->miniclone);
     mc = gc->miniclone->get_component<MiniBoss_control>();
     h.frames(1);  // its first frame: it starts speaking
@@ -238,15 +236,7 @@ TEST_F(MiniBossFight, TheKillingHitEndsTheFightOnceAndTheNextLevelIsOrdinary) {
 
 TEST_F(MiniBossFight, QuittingFromPauseEndsItOnceAfterABossWasBeatenAndFreesTheNextLevel) {
   // A boss fight first leaves the boss controller with an earlier level and a freed boss.
-  h.start_battle(20);
-  gc = GameController::instance;
-  NewEnemysController::instance->CancelAll();
-  for (int f = 0; f < 60 * 120 && !gc->Boss_Active; ++f) {
-    h.frames(1);
-    for (auto& o : h.scene().objects())
-      if (auto* e = o->get_component<Enemigo_Controller>(); e && !o->destroyed() && e->started()) e->DanoBody(100000, false);
-  }
-  ASSERT_TRUE(gc->Boss_Active);
+  begin(20);
   h.seconds(1);
   BOSSCONTROL_2020::instance->Death();
   h.seconds(8);
@@ -277,15 +267,7 @@ TEST_F(MiniBossFight, QuittingFromPauseEndsItOnceAfterABossWasBeatenAndFreesTheN
 }
 
 TEST_F(MiniBossFight, ABossQuitFromPauseIsEndedOnce) {
-  h.start_battle(20);
-  gc = GameController::instance;
-  NewEnemysController::instance->CancelAll();
-  for (int f = 0; f < 60 * 120 && !gc->Boss_Active; ++f) {
-    h.frames(1);
-    for (auto& o : h.scene().objects())
-      if (auto* e = o->get_component<Enemigo_Controller>(); e && !o->destroyed() && e->started()) e->DanoBody(100000, false);
-  }
-  ASSERT_TRUE(gc->Boss_Active);
+  begin(20);
   quit_from_pause();  // the pause's quit and the end of the battle both ask to end the fight
   int pending = 0;
   for (auto& c : h.engine().scheduler().delayed_calls())

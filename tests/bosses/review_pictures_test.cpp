@@ -26,12 +26,7 @@ struct MiniBossPictures : ::testing::Test {
     h.start_battle(level);
     GameController* gc = GameController::instance;
     NewEnemysController::instance->CancelAll();
-    for (int f = 0; f < 60 * 120 && !gc->miniclone; ++f) {
-      h.frames(1);
-      for (auto& o : h.scene().objects())
-        if (auto* e = o->get_component<Enemigo_Controller>(); e && !e->mini && !o->destroyed() && e->started())
-          e->DanoBody(100000, false);
-    }
+    h.kill_soldiers_until([&] { return bool(gc->miniclone); });
     return gc->miniclone ? gc->miniclone->get_component<MiniBoss_control>() : nullptr;
   }
   void shot(const std::string& name) {
