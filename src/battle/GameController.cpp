@@ -176,6 +176,9 @@ void GameController::ActualizarVidaBoss(int daño) {
   // A boss hit counts only while the fight is on and not yet won: a shot landing in the second
   // before the boss is removed must not win the level again.
   if (!mini && !BOSSCONTROL_2020::instance->TakesHits()) return;
+  // Nor a mini-boss's once it is beaten: a second shot landing in the same step must not end
+  // the fight again.
+  if (mini && (!Boss_Active || BOSSDEATH_ENDGAME)) return;
   lifebosstemporal -= float(daño);
   if (!mini) BOSSCONTROL_2020::instance->ResivoDaño();
   if (at(LifeBossForLevels, level) < 1.0f && at(ActivateBoss, level)) {

@@ -209,7 +209,12 @@ TEST_F(MiniBossFight, TheKillingHitEndsTheFightOnceAndTheNextLevelIsOrdinary) {
   mc->countdamages = 1;
   mc->random_teleport = 1;  // this hit would make it jump
   int puffs = objects_named("MiniTeleport");
-  hit(body().pecho);
+  // Two shots in the same step: the first beats it, the second finds the fight over.
+  const Vec2 at = body().pecho->world_bounds().center();
+  h.scene().spawn("HeroShot.0", at);
+  h.scene().spawn("HeroShot.0", at);
+  h.frames(2);
+  EXPECT_EQ(objects_named(gc->MINIEXPLOSION), 1);
   EXPECT_TRUE(gc->BOSSDEATH_ENDGAME);
   EXPECT_FALSE(gc->Boss_Active);
   EXPECT_FALSE(gc->miniclone);
