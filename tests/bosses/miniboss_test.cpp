@@ -229,8 +229,10 @@ TEST_F(MiniBossFight, TheKillingHitEndsTheFightOnceAndTheNextLevelIsOrdinary) {
   gc->lifebosstemporal = 50;
   hit(body().pecho);
   EXPECT_EQ(gc->met_mini_bosses().size(), 1u);
-  // The level after it has soldiers and no mini-boss.
+  // The level after it has soldiers and no mini-boss, and starts with the field thawed even if a
+  // dialogue had been left up.
   h.seconds(6);
+  gc->textMini = true;
   h.start_battle(11);
   h.seconds(8);
   EXPECT_FALSE(gc->Boss_Active);
