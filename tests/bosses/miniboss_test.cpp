@@ -146,6 +146,7 @@ TEST_F(MiniBossFight, HeadHitsCostFiftyMoreAndFlinchesBringATeleport) {
   talk_through();
   mc->random_time = 1e6f;  // it waits: hits during its attacks are another case
   New_Player_Controller::instance->real_magia = 100;
+  gc->lifebosstemporal = 5000;  // it outlasts every hit here
   const float full = gc->lifebosstemporal;
   hit(body().head);
   EXPECT_FLOAT_EQ(gc->lifebosstemporal, full - 150);
