@@ -52,13 +52,16 @@ const std::vector<SpriteStep>& sprite_steps() {
       {"battle effects", build_battle_fx},
       {"foot soldiers", build_enemy},
       {"birds, spiders and tanks", build_waves},
-      {"bosses", build_bosses},
+      {"bosses and mini-bosses",
+       [](core::SpriteLibrary& l) {
+         build_bosses(l);
+         build_minibosses(l);
+       }},
       {"skills, wheel and chests",
        [](core::SpriteLibrary& l) {
          detail::build_skills(l);
          build_rewards(l);
        }},
-      {"mini-bosses", build_minibosses},
   };
   return steps;
 }
