@@ -15,6 +15,9 @@ middle seasons and most in the last season, where the waves of birds, spiders an
 of the soldiers leave him short of revive coins in the last few levels. The bosses are each
 season's peak: a strong player loses a life to one now and then late in the game, an average one
 two or three lives a fight from the sixth season on, most to the volleys and the spike rows.
+The mini-boss at each season's tenth level is the peak on the way: a strong player wins it at
+par with a death in twenty fights, an average one loses about a life a fight, most late in the
+game, and keeps his three stars.
 """
 
 import json
@@ -30,7 +33,7 @@ SEASONS = LEVELS // SEASON
 # value they use are already filled in below, so landing one is a matter of setting it True here.
 LANDED = {
     "boss": True,
-    "mini_boss": False,
+    "mini_boss": True,
     "skill_gift": True,
     "bonus": False,
     "waves": True,
@@ -89,6 +92,12 @@ def round_to(x, step):
 
 def whole(x):
     return int(math.floor(x + 0.5))
+
+
+def mini_boss_life(s):
+    """The mini-boss of season s: a fight of about a minute for an average player early on, two
+    late, a peak below the boss's."""
+    return 500.0 * (1 + 0.6 * (s - 1))
 
 
 def weak_points(n):
@@ -170,7 +179,9 @@ def level_entry(n):
         # One shot a weak point with a miss in three, and a shot or two at the stones on the way.
         par += math.ceil(weak_points(n) * 1.5) + 4
     elif mini and LANDED["mini_boss"]:
-        par += 8
+        # The shots a strong player needs to wear the mini-boss down (it teleports away from
+        # some), with the same allowance for misses as the soldiers'.
+        par += math.ceil(1.6 * mini_boss_life(s) / (45 + 12 * (s - 1)))
     par = max(1, math.ceil(par))
 
     # Coins: a first excellent win pays 6 x the unit; a revive costs about one ordinary level's
@@ -194,7 +205,7 @@ def level_entry(n):
     if boss:
         boss_life = 2000.0 * s
     elif mini:
-        boss_life = 600.0 * (1 + 1.05 * (s - 1))
+        boss_life = mini_boss_life(s)
     else:
         boss_life = 0.0
 

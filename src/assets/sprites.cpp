@@ -11,6 +11,7 @@ void build_enemy(core::SpriteLibrary& lib);         // sprites_enemy.cpp, sprite
 void build_waves(core::SpriteLibrary& lib);         // sprites_waves.cpp
 void build_bosses(core::SpriteLibrary& lib);        // sprites_bosses.cpp
 void build_rewards(core::SpriteLibrary& lib);       // sprites_rewards.cpp
+void build_minibosses(core::SpriteLibrary& lib);    // sprites_minibosses.cpp
 
 Shape curve(core::Vec2 a, core::Vec2 ctrl, core::Vec2 b, float w0, float w1, int steps) {
   std::vector<core::Vec2> pts{a};
@@ -51,7 +52,11 @@ const std::vector<SpriteStep>& sprite_steps() {
       {"battle effects", build_battle_fx},
       {"foot soldiers", build_enemy},
       {"birds, spiders and tanks", build_waves},
-      {"bosses", build_bosses},
+      {"bosses and mini-bosses",
+       [](core::SpriteLibrary& l) {
+         build_bosses(l);
+         build_minibosses(l);
+       }},
       {"skills, wheel and chests",
        [](core::SpriteLibrary& l) {
          detail::build_skills(l);

@@ -106,6 +106,10 @@
 //   rewards.chest.{0..2}
 //   rewards.chest.{0..2}.open
 //   rewards.rays
+//   miniboss.{1..8}.{head,head.hurt,body,cape,portrait}
+//   miniboss.aura
+//   fx.teleport
+//   fx.super
 //
 // Sizes and units:
 // - ui.* and icon.* are in canvas units: pixels_per_unit = kUiPixelsPerUnit (2), so they stay

@@ -15,7 +15,6 @@ using core::Image;
 constexpr float kOut = 4.5f;  // as the hero: 3 canvas units at rest
 
 const Color kSkin = Color::hex(0xf2c08e);
-const Color kMoustache = Color::hex(0x6a3a22);
 const Color kHelmet = Color::hex(0xaab6c8);
 const Color kCrest = Color::hex(0xe8453c);
 const Color kMail = Color::hex(0x8a95a8);
@@ -39,8 +38,12 @@ constexpr float kArmReach = 44;          // shoulder to grip
 
 // ---------------------------------------------------------------- head
 
-// Head centre at the canvas origin, facing left.
-void draw_head(Canvas& c, bool hurt) {
+}  // namespace
+
+// Head centre at the canvas origin, facing left. The soldier's own helmet unless the dress
+// brings a hat.
+void draw_head(Canvas& c, bool hurt, const HeadDress& d) {
+  const Color skin = d.skin, hair = d.hair;
   const Vec2 o{0, 0};
   Shape head = circle(o, 31);
   // The helmet sits back on the head; hurt, it is knocked askew.
@@ -52,16 +55,20 @@ void draw_head(Canvas& c, bool hurt) {
   brim = brim.rotated(tilt, V(6, -8));
   crest = crest.rotated(tilt, V(6, -8));
 
-  c.toon(crest, kCrest, Toon{.outline = kOut, .shade = 3, .highlight = 3});
-  for (int i = 0; i < 4; ++i) {
-    Vec2 a = V(-8 + i * 8.0f, -46), b = V(-6 + i * 8.0f, -40);
-    c.fill(line(core::rotate(a - V(6, -8), -tilt) + V(6, -8), core::rotate(b - V(6, -8), -tilt) + V(6, -8), 2),
-           darken(kCrest, 0.3f));
+  if (d.hat_back) {
+    d.hat_back(c, tilt);
+  } else if (!d.hat) {
+    c.toon(crest, kCrest, Toon{.outline = kOut, .shade = 3, .highlight = 3});
+    for (int i = 0; i < 4; ++i) {
+      Vec2 a = V(-8 + i * 8.0f, -46), b = V(-6 + i * 8.0f, -40);
+      c.fill(line(core::rotate(a - V(6, -8), -tilt) + V(6, -8), core::rotate(b - V(6, -8), -tilt) + V(6, -8), 2),
+             darken(kCrest, 0.3f));
+    }
   }
-  c.toon(head, kSkin, Toon{.outline = kOut, .shade = 6, .highlight = 0});
+  c.toon(head, skin, Toon{.outline = kOut, .shade = 6, .highlight = 0});
   // ear on the back of the head
-  c.toon(ellipse(V(12, 6), V(6.5f, 8.5f)), kSkin, Toon{.outline = 3.2f, .shade = 2.5f, .highlight = 0});
-  c.fill(ellipse(V(12.5f, 7), V(2.8f, 4.2f)), darken(kSkin, 0.18f));
+  c.toon(ellipse(V(12, 6), V(6.5f, 8.5f)), skin, Toon{.outline = 3.2f, .shade = 2.5f, .highlight = 0});
+  c.fill(ellipse(V(12.5f, 7), V(2.8f, 4.2f)), darken(skin, 0.18f));
   // chin strap
   c.fill(line(V(6, -6), V(0, 28), 3.2f) & head, darken(pal::leather, 0.1f));
 
@@ -75,8 +82,8 @@ void draw_head(Canvas& c, bool hurt) {
       c.fill(circle(e + V(-2.4f, -1.2f), 1.3f), pal::eye_white);
     }
     // angry brows, low at the middle
-    c.fill(tapered(V(-5, -9), V(-17, -4), 3.4f, 4.2f), kMoustache);
-    c.fill(tapered(V(-21, -4), V(-31, -8), 4.2f, 3.2f), kMoustache);
+    c.fill(tapered(V(-5, -9), V(-17, -4), 3.4f, 4.2f), hair);
+    c.fill(tapered(V(-21, -4), V(-31, -8), 4.2f, 3.2f), hair);
     // frown
     std::vector<Vec2> fr;
     add_arc(fr, V(-17, 30), 7, 215, 325, 8);
@@ -85,8 +92,8 @@ void draw_head(Canvas& c, bool hurt) {
     // eyes squeezed shut, brows up, mouth open in a yelp
     c.fill(polyline({V(-6, -2), V(-13, 2), V(-6, 6)}, 3), pal::ink);
     c.fill(polyline({V(-31, -2), V(-24, 2), V(-31, 6)}, 3), pal::ink);
-    c.fill(tapered(V(-5, -10), V(-16, -7), 3.2f, 3.8f), kMoustache);
-    c.fill(tapered(V(-22, -7), V(-31, -11), 3.8f, 3.0f), kMoustache);
+    c.fill(tapered(V(-5, -10), V(-16, -7), 3.2f, 3.8f), hair);
+    c.fill(tapered(V(-22, -7), V(-31, -11), 3.8f, 3.0f), hair);
     Shape mouth = ellipse(V(-17, 24), V(7, 6));
     c.fill(mouth.grown(1.8f), pal::outline);
     c.fill(mouth, Color::hex(0x7a2a3a));
@@ -99,12 +106,17 @@ void draw_head(Canvas& c, bool hurt) {
     c.toon(polygon(drop), Color::hex(0x8fd8ff), Toon{.outline = 2.5f, .shade = 1.5f, .highlight = 0});
   }
   // nose and moustache sit over everything in the face
-  c.toon(ellipse(V(-33, 10), V(6.5f, 5.5f)), kSkin, Toon{.outline = 3, .shade = 2, .highlight = 0});
-  c.fill(circle(V(-35, 8), 1.6f), lighten(kSkin, 0.5f));
+  c.toon(ellipse(V(-33, 10), V(6.5f, 5.5f)), skin, Toon{.outline = 3, .shade = 2, .highlight = 0});
+  c.fill(circle(V(-35, 8), 1.6f), lighten(skin, 0.5f));
   Shape tache = ellipse(V(-27, 18), V(9, 4.5f)).rotated(14, V(-27, 18)) |
                 ellipse(V(-13, 18), V(8, 4.2f)).rotated(-16, V(-13, 18));
-  c.toon(tache, kMoustache, Toon{.outline = 3, .shade = 2, .highlight = 1.5f});
+  c.toon(tache, hair, Toon{.outline = 3, .shade = 2, .highlight = 1.5f});
 
+  if (d.face) d.face(c, hurt);
+  if (d.hat) {
+    d.hat(c, tilt);
+    return;
+  }
   Toon steel{.outline = kOut, .shade = 6, .highlight = 5};
   c.toon(dome, kHelmet, steel);
   c.fill(ellipse(V(-12, -28), V(8, 3.5f)).rotated(-30 + tilt, V(-12, -28)), lighten(kHelmet, 0.6f));
@@ -141,6 +153,8 @@ void draw_body(Canvas& c, Color uni) {
   c.toon(buckle, pal::gold, Toon{.outline = 2.5f, .shade = 1.5f, .highlight = 0});
   c.fill(rect(R(-16, 12, 5, 5), 1.5f), pal::leather);
 }
+
+namespace {
 
 void draw_glove(Canvas& c, Vec2 p, float r, Color col) {
   c.toon(circle(p, r), col, Toon{.outline = kOut, .shade = r * 0.4f, .highlight = 0});
@@ -361,7 +375,7 @@ void build_enemy(core::SpriteLibrary& lib) {
   for (int hurt = 0; hurt < 2; ++hurt) {  // head, centre at (58, 62)
     Image img(112, 104);
     Canvas c(img, 1, {58, 62}, kOut);
-    draw_head(c, hurt);
+    draw_head(c, hurt, HeadDress{});
     add_sprite(lib, hurt ? "enemy.soldier.head.hurt" : "enemy.soldier.head", std::move(img), {58 / 112.0f, 62 / 104.0f},
                kWorldPixelsPerUnit);
   }

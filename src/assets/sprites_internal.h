@@ -1,5 +1,6 @@
 #pragma once
 // Shared helpers of the sprite files (not part of the public API).
+#include <functional>
 #include <string>
 
 #include "assets/palette.h"
@@ -36,6 +37,17 @@ Shape torso_shape();  // centre at the origin, shoulders at y = -30, hips at y =
 void draw_hand(Canvas& c, Vec2 p, float r);
 // A gold coin turning about its upright axis: squash 1 faces the viewer, smaller turns it edge-on.
 void coin_face(Canvas& c, Vec2 ctr, float r, float squash);
+
+// The foot soldier's head (centre at the origin, facing left) and torso; a mini-boss dresses the
+// same head in its own colours, hat and face.
+struct HeadDress {
+  Color skin = Color::hex(0xf2c08e), hair = Color::hex(0x6a3a22);
+  std::function<void(Canvas&, float tilt)> hat_back;  // behind the head
+  std::function<void(Canvas&, float tilt)> hat;       // over it, in place of the helmet
+  std::function<void(Canvas&, bool hurt)> face;       // over the face, under the hat
+};
+void draw_head(Canvas& c, bool hurt, const HeadDress& d);
+void draw_body(Canvas& c, Color uniform);
 
 // Icon pictures (ui.icon.*): 128 px squares drawn in a 0..128 frame.
 void draw_icon(Canvas& c, const std::string& which);

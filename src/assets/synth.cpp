@@ -547,6 +547,15 @@ void build_ui(core::ClipLibrary& lib) {
     s.add(blip(Wave::square, note("B5"), 0.07f, 0.06f), 0.06);
     put(lib, "activatebutton", std::move(s), -4);
   }
+  {  // A speaking blip for the dialogue's typing: a short nasal syllable, pitched per speaker.
+    Sound s;
+    Tone t = blip(Wave::square, note("A4"), 0.035f);
+    t.duty = 0.3f;
+    t.to_hz = note("E4");
+    t.cutoff = 2400;
+    s.add(t);
+    put(lib, "voice", std::move(s), -8);
+  }
   {  // Switching off: the same two notes down, duller.
     Sound s;
     Tone a = blip(Wave::square, note("B4"), 0.05f), b = blip(Wave::square, note("E4"), 0.07f, 0.06f);

@@ -83,6 +83,8 @@ void GameController::IniciarNextLevel() {
   ResetShoots();
   BOSSDEATH_ENDGAME = false;
   won_this_level_ = false;
+  // A dialogue cut short (a quit while the mini-boss spoke) must not freeze the next level.
+  textMini = false;
   Intanciate_grid::instance->DesactivateBooleans();
   NewEnemysController::instance->NewActives = 0;
   NewEnemysController::instance->waves_releazed = 0;
@@ -164,7 +166,7 @@ void GameController::AparecerBoss() {
   core::GameObject& b = scene().spawn(at(Bosses, level), p);
   bossclone = b.ref();
   if (auto* d = b.get_component<Boss_Damage_Control>()) d->clone = true;
-  BossAniClone = b.get_component<core::Animator>();
+  if (auto* a = b.get_component<core::Animator>()) BossAniClone = core::Ref<core::Animator>(a, b.token());
   b.set_active(true);
   BOSSCONTROL_2020::instance->AnimationStart();
 }
@@ -174,6 +176,9 @@ void GameController::ActualizarVidaBoss(int daño) {
   // A boss hit counts only while the fight is on and not yet won: a shot landing in the second
   // before the boss is removed must not win the level again.
   if (!mini && !BOSSCONTROL_2020::instance->TakesHits()) return;
+  // Nor a mini-boss's once it is beaten: a second shot landing in the same step must not end
+  // the fight again.
+  if (mini && (!Boss_Active || BOSSDEATH_ENDGAME)) return;
   lifebosstemporal -= float(daño);
   if (!mini) BOSSCONTROL_2020::instance->ResivoDaño();
   if (at(LifeBossForLevels, level) < 1.0f && at(ActivateBoss, level)) {
@@ -186,8 +191,10 @@ void GameController::ActualizarVidaBoss(int daño) {
     Botones::instance->CambiarCancionDesdeOtroScript(1);
     BOSSDEATH_ENDGAME = true;
     Boss_Active = false;
-    // The level's template remembers that its mini-boss was met once.
-    mini_second_time_.push_back(at(MiniBosses, level));
+    // The level's template remembers that its mini-boss was met, once however often it is beaten.
+    const std::string met = at(MiniBosses, level);
+    if (std::find(mini_second_time_.begin(), mini_second_time_.end(), met) == mini_second_time_.end())
+      mini_second_time_.push_back(met);
     core::Vec2 p = miniclone ? miniclone->position() : core::Vec2{};
     scene().spawn(MINIEXPLOSION, p);
     scene().spawn(DESTROYPLAYER, p);
@@ -246,6 +253,17 @@ void GameController::ENDGAMEPLAY() { GAMESTART = false; }
 
 void GameController::BossKillPlayer() {
   if (!Boss_Active) return;
+  // Only the opponent on the field: a mini-boss ends here, and the boss controller, which may
+  // still hold an earlier boss's level, is left alone.
+  if (auto* m = miniclone.get()) {
+    if (auto* mc = m->get_component<MiniBoss_control>()) mc->End();
+    Boss_Active = false;
+    return;
+  }
+  if (!bossclone) {
+    Boss_Active = false;
+    return;
+  }
   BOSSCONTROL_2020::instance->Death_player();
   BOSSCONTROL_2020::instance->desativateboss();
 }

@@ -22,7 +22,7 @@ class GameController : public core::Component {
   core::UiText* demo_kills = nullptr;
   int shoots_x_play = 0;
   core::Ref<core::GameObject> bossclone;
-  core::Animator* BossAniClone = nullptr;
+  core::Ref<core::Animator> BossAniClone;  // the boss may be gone: read it only while it lives
   core::Ref<core::GameObject> miniclone;
   core::GameObject* posBoss = nullptr;
   core::GameObject* posMini = nullptr;
@@ -133,6 +133,8 @@ class GameController : public core::Component {
   void CostReviveInit();
   // Victory.
   core::Sequence Victory_Scene(int save_level);
+  // The mini-boss templates met so far.
+  const std::vector<std::string>& met_mini_bosses() const { return mini_second_time_; }
 
   // The dump's view of this class: its number, bool and string fields and arrays of them.
   template <class V>
@@ -185,7 +187,7 @@ class GameController : public core::Component {
  private:
   // Set by the first victory of a level: a kill report after it starts no second victory.
   bool won_this_level_ = false;
-  // Mini-boss templates already met once: their clones start with secondtime = 1.
+  // Mini-boss templates already met once, each listed once: their clones start with secondtime = 1.
   std::vector<std::string> mini_second_time_;
   // The head-shot banner's scale as the scene built it: every punch starts from it.
   std::optional<core::Vec2> head_rest_scale_;

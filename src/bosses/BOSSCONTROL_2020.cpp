@@ -25,7 +25,7 @@ bool mini_level(const GameController& gc) {
 void BOSSCONTROL_2020::set_state(int s) {
   // Only while the boss exists: a return to idle may fall due after its removal.
   GameController& gc = *GameController::instance;
-  if (gc.bossclone && gc.BossAniClone) gc.BossAniClone->set_int("States", s);
+  if (auto* a = gc.BossAniClone.get()) a->set_int("States", s);
 }
 
 bool BOSSCONTROL_2020::TakesHits() const {
@@ -114,6 +114,8 @@ void BOSSCONTROL_2020::ENDBOSSTIME() {
 }
 
 void BOSSCONTROL_2020::desativateboss() {
+  // The end of a fight runs once, however many of the quitting buttons ask for it.
+  if (ending_) return;
   ending_ = true;
   invoke("ENDBOSSTIME", 1.0, [this] { ENDBOSSTIME(); });
 }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "scenes/battle.h"
+#include "scenes/dialogue_data.h"
+#include "scenes/enemies.h"
 #include "scenes/level_data.h"
 #include "scenes/ui_kit.h"
 #include "scenes/world_kit.h"
@@ -12,14 +14,19 @@
 #include "bosses/BOSSCONTROL_2020.h"
 #include "bosses/BossLook.h"
 #include "bosses/BossProgress.h"
+#include "bosses/MiniBossLook.h"
+#include "bosses/MiniBoss_control.h"
 #include "bosses/Boss_Damage_Control.h"
 #include "bosses/PUA.h"
 #include "bosses/ShootBoss.h"
 #include "bosses/point_to_damage.h"
 #include "bosses/ui_miniboss.h"
+#include "audio/SOUND_CONTROLLER.h"
 #include "core/animator.h"
 #include "core/physics.h"
 #include "effects/Burst.h"
+#include "enemies/Enemigo_Controller.h"
+#include "enemies/SoldierPose.h"
 #include "hero/PISO_CONTROLLER.h"
 
 namespace scenes {
@@ -40,6 +47,8 @@ constexpr float kWeakRadius = 46;
 constexpr Vec2 kBossAt{600, layout::kGroundY};
 constexpr Vec2 kUp{700, 620};      // above the view: thrown stones start here, up to 500 to the left
 constexpr Vec2 kBack{1000, -250};  // behind the boss, beyond the right edge: bouncing stones
+constexpr Vec2 kMiniAt{350, layout::kGroundY};  // where the mini-boss appears: mid-field
+constexpr Vec2 kPanelSize{1180, 150};          // the dialogue panel: low, so the speaker shows over it
 // A spike row ends under the hero: twelve spikes 100 apart from here to the tower.
 constexpr float kRowStartX = layout::kTowerX + AttackBoss_Controller::kSpikeStep * (AttackBoss_Controller::kSpikes - 1);
 // Out of the ground to just under a low hero's chest; from the top of the view down to a raised one's.
@@ -131,16 +140,56 @@ void build_spike(GameObject& o) {
   o.set_local_scale(Vec2{1, 0.05f});  // it grows out of the ground
 }
 
+// A short effect: one picture that bursts out and fades, gone after `seconds`.
+void burst_effect(GameObject& o, int layer, Vec2 at, const char* sprite, float seconds, float from, float to, float spin = 0) {
+  o.layer = layer;
+  o.destroy(seconds);
+  GameObject& puff = child(o.scene(), "Puff", o, at, sprite, 0);
+  auto& b = puff.add_component<Burst>();
+  b.seconds = seconds;
+  b.from_scale = from;
+  b.to_scale = to;
+  b.spin = spin;
+}
+
 void build_dust(GameObject& o) {
   // The warning of a coming spike: dust puffs up where it will stand through the wind-up.
-  o.layer = kStoneLayer - 2;
-  o.destroy(1.0);
-  GameObject& puff = child(o.scene(), "Puff", o, {0, 0}, "fx.dust", 0);
-  auto& b = puff.add_component<Burst>();
-  b.seconds = 1.0f;
-  b.from_scale = 0.5f;
-  b.to_scale = 1.3f;
+  burst_effect(o, kStoneLayer - 2, {0, 0}, "fx.dust", 1.0f, 0.5f, 1.3f);
 }
+
+// The mini-boss: a soldier's body in its season's dress, with its own zones, cape and aura.
+void build_mini_boss(GameObject& o, int k, const std::vector<std::string>& lines) {
+  Scene& s = o.scene();
+  const std::string stem = "miniboss." + std::to_string(k);
+  build_soldier_body(o, k % 5, stem);
+  auto& ec = *o.get_component<Enemigo_Controller>();
+  ec.mini = true;
+  // Hits on these zones go to the mini-boss, not to the soldier's damage.
+  ec.head->game_object().tag = "MiniHead";
+  ec.pecho->game_object().tag = "MiniBody";
+  auto& mc = o.add_component<MiniBoss_control>();
+  mc.ec = &ec;
+  ec.mbc = &mc;
+  mc.Dialogos = lines;
+  mc.active_superpower = "MiniSuper";
+  mc.teleport_particle = "MiniTeleport";
+  mc.piso = ec.PosPiso;
+  GameObject& upper = *o.find_child("Upper");
+  GameObject& torso = *upper.find_child("Body");
+  child(s, "Cape", upper, torso.local_position() + Vec2{6, 0}, stem + ".cape", -1);
+  GameObject& aura = child(s, "Aura", o, {0, assets::soldier_layout().torso.y + 20}, "miniboss.aura", -2);
+  aura.set_active(false);
+  // After the soldier's pose, so the super pose has the last word.
+  auto& look = o.add_component<MiniBossLook>();
+  look.mbc = &mc;
+  look.ec = &ec;
+  look.aura = &aura;
+  look.arm_back = upper.find_child("ArmBack");
+  look.skin = o.get_component<SoldierPose>()->skin;
+  // A wider bar: the fight's life is on it.
+  if (GameObject* bar = o.find_child("LifeBar")) bar->set_local_scale(Vec2{1.5f, 1.3f});
+}
+
 
 GameObject& marker(Scene& s, GameObject& parent, const std::string& name, Vec2 at) {
   GameObject& p = s.create(name, &parent);
@@ -158,6 +207,10 @@ void register_boss_templates(core::Engine& engine) {
     });
   engine.register_template("BossSpike", build_spike);
   engine.register_template("SpikeDust", build_dust);
+  engine.register_template("MiniTeleport", [](GameObject& o) {
+    burst_effect(o, kStoneLayer - 3, {0, assets::soldier_layout().torso.y}, "fx.teleport", 0.6f, 0.4f, 1.4f, 200);
+  });
+  engine.register_template("MiniSuper", [](GameObject& o) { burst_effect(o, kStoneLayer - 3, {0, 0}, "fx.super", 0.9f, 0.5f, 1.5f); });
 }
 
 void build_bosses(Scene& s, GameContext& ctx) {
@@ -181,8 +234,58 @@ void build_bosses(Scene& s, GameContext& ctx) {
   a.Derecho = &marker(s, root, "Derecho", kRowLow);
   a.derecho_top = &marker(s, root, "derecho_top", kRowTop);
   a.pc_player = s.find_any("Floor")->get_component<PISO_CONTROLLER>();
+  // The mini-bosses, one a season, their lines from the dialogue file.
+  for (const MiniBossDialogue& d : ctx.dialogue) {
+    int k = int(&d - ctx.dialogue.data()) + 1;
+    s.engine().register_template(d.template_name, [k, lines = d.lines](GameObject& o) { build_mini_boss(o, k, lines); });
+  }
+  gc.posMini = &marker(s, root, "posMini", kMiniAt);
+  gc.MINIEXPLOSION = "TankExplosion";
+  gc.DESTROYPLAYER = "SoldierDeath";
+  build_miniboss_panel(s, ctx);
+}
+
+void build_miniboss_panel(Scene& s, GameContext& ctx) {
   auto& ui = s.create("ui_miniboss").add_component<ui_miniboss>();
   ui.list_damage_for_level = ctx.levels.ui_miniboss.list_damage_for_level;
+  // Over the HUD, under the pause and the continue screen; it slides up from below the canvas.
+  GameObject& canvas = ui::canvas(s, "MiniDialogCanvas", 14);
+  GameObject& holder = ui::rect(s, "MiniDialogo", canvas, {0.5f, 0}, {0, ui_miniboss::kHiddenY}, kPanelSize);
+  auto& hr = *holder.get_component<core::UiRect>();
+  hr.pivot = {0.5f, 0};
+  ui.MiniDialogo = &hr;
+  GameObject& box = ui::panel(s, "MiniPanel", holder, {0.5f, 0.5f}, {0, 0}, kPanelSize);
+  box.get_component<core::UiImage>()->raycast_target = false;
+  GameObject& frame = ui::image(s, "PortraitFrame", box, "ui.panel.inset", {0, 0.5f}, {96, 8}, {150, 150});
+  const auto& gcl = ctx.levels.game_controller;
+  ui.list_img_boss.assign(size_t(kLevelEntries), nullptr);
+  ui.speaker_names.assign(size_t(kLevelEntries), "");
+  ui.voice_pitch.assign(size_t(kLevelEntries), 1.0f);
+  for (size_t k = 0; k < ctx.dialogue.size(); ++k) {
+    const MiniBossDialogue& d = ctx.dialogue[k];
+    GameObject& p = ui::image(s, "Portrait." + std::to_string(k + 1), frame, "miniboss." + std::to_string(k + 1) + ".portrait",
+                              {0.5f, 0.5f}, {0, 0}, {140, 140});
+    p.set_active(false);
+    for (size_t lv = 0; lv < gcl.MiniBosses.size() && lv < size_t(kLevelEntries); ++lv)
+      if (gcl.MiniBosses[lv] == d.template_name) {
+        ui.list_img_boss[lv] = &p;
+        ui.speaker_names[lv] = d.name;
+        ui.voice_pitch[lv] = d.voice;
+      }
+  }
+  GameObject& name = ui::text(s, "Speaker", box, "", 24, {0.5f, 0.5f}, {-20, 34}, {780, 32}, core::Align::Start);
+  name.get_component<core::UiText>()->color = core::Color(255, 214, 90);
+  ui.speaker = name.get_component<core::UiText>();
+  GameObject& line = ui::text(s, "Dialogo", box, "", 26, {0.5f, 0.5f}, {-20, -16}, {780, 40}, core::Align::Start);
+  ui.Dialogo = line.get_component<core::UiText>();
+  GameObject& next = ui::button(s, "ui_miniboss.Next", box, {1, 0.5f}, {-84, -4}, {128, 88},
+                                {.colour = "orange", .icon = "ui.icon.arrow_right", .label = "", .font_size = 26},
+                                [] { ui_miniboss::instance->Next(); });
+  ui.next_button = next.get_component<core::UiImage>();
+  ui.next_button->raycast_target = false;
+  ui.voz = &SOUND_CONTROLLER::instance->channel("voice");
+  ui.blip = s.engine().clips().find("voice");
+  holder.set_active(false);
 }
 
 void build_boss_hud(Scene& s, GameObject& hud) {

@@ -11,6 +11,8 @@ class GameObject;
 namespace scenes {
 void register_boss_templates(core::Engine& engine);
 void build_bosses(core::Scene& scene, GameContext& ctx);
+// The mini-boss's dialogue panel, with a portrait and a voice for each mini-boss.
+void build_miniboss_panel(core::Scene& scene, GameContext& ctx);
 // The HUD's boss panel under the level plate.
 void build_boss_hud(core::Scene& scene, core::GameObject& hud);
 }  // namespace scenes

@@ -92,7 +92,9 @@ ArmaEnemy& build_shatter(Scene& s, GameObject& root, int kind) {
   return ae;
 }
 
-void build_soldier_template(GameObject& o, int look) {
+}  // namespace
+
+void build_soldier_body(GameObject& o, int look, const std::string& dress) {
   Scene& s = o.scene();
   const assets::SoldierLayout L = assets::soldier_layout();
   o.layer = kSoldierLayer;
@@ -116,13 +118,16 @@ void build_soldier_template(GameObject& o, int look) {
   arm_back.set_local_rotation(L.arm_back_rest_deg);
   pose.arm_back = &arm_back;
   pose.arm_back_rest = L.arm_back_rest_deg;
-  GameObject& torso = part(s, "Body", upper, L.torso - hip, kind_name("enemy.soldier.body", look), kBody);
-  GameObject& head = part(s, "Head", upper, L.head - hip, "enemy.soldier.head", kHead);
+  // A dressed body (a mini-boss) keeps its own head and tabard whatever the weapon.
+  const std::string head_name = dress.empty() ? "enemy.soldier.head" : dress + ".head";
+  GameObject& torso =
+      part(s, "Body", upper, L.torso - hip, dress.empty() ? kind_name("enemy.soldier.body", look) : dress + ".body", kBody);
+  GameObject& head = part(s, "Head", upper, L.head - hip, head_name, kHead);
   pose.head = head.get_component<core::SpriteRenderer>();
-  pose.head_normal = ui::sprite(o.engine(), "enemy.soldier.head");
-  pose.head_hurt = ui::sprite(o.engine(), "enemy.soldier.head.hurt");
-  pose.dress = [body = torso.get_component<core::SpriteRenderer>(), ec = &ec](int kind) {
-    body->sprite = ui::sprite(body->engine(), kind_name("enemy.soldier.body", kind));
+  pose.head_normal = ui::sprite(o.engine(), head_name);
+  pose.head_hurt = ui::sprite(o.engine(), head_name + ".hurt");
+  pose.dress = [body = torso.get_component<core::SpriteRenderer>(), ec = &ec, own = dress.empty()](int kind) {
+    if (own) body->sprite = ui::sprite(body->engine(), kind_name("enemy.soldier.body", kind));
     if (ec->ae) dress_shatter(*ec->ae, kind);
   };
 
@@ -177,11 +182,9 @@ void build_soldier_template(GameObject& o, int look) {
   ec.explosion = "SoldierExplosion";
 }
 
-}  // namespace
-
 void register_soldier_templates(core::Engine& engine) {
   for (int k = 0; k < kKinds; ++k) {
-    engine.register_template(kind_name("Soldier", k), [k](GameObject& o) { build_soldier_template(o, k); });
+    engine.register_template(kind_name("Soldier", k), [k](GameObject& o) { build_soldier_body(o, k); });
     engine.register_template(kind_name("EnemyShot", k), [k](GameObject& o) {
       o.tag = "_shootEnemy";
       o.layer = kShotLayer;

@@ -69,8 +69,9 @@ void build_grid(core::Scene& s, GameContext& ctx) {
   for (int i = 0; i < kCells; ++i)
     g.grid.push_back(&marker(s, "Cell." + std::to_string(i), root, {kFirstCellX + kCellStep * float(i), layout::kGroundY}));
   g.grid_ocupado.assign(kCells, false);
-  g.minX = &marker(s, "minX", root, {kFirstCellX - 100.0f, layout::kGroundY});
-  g.maxX = &marker(s, "maxX", root, {kFirstCellX + kCellStep * (kCells - 1) + 100.0f, layout::kGroundY});
+  // The mini-boss teleports between these: the soldiers' own cells, so it always stands fully in view.
+  g.minX = &marker(s, "minX", root, {kFirstCellX, layout::kGroundY});
+  g.maxX = &marker(s, "maxX", root, {kFirstCellX + kCellStep * (kCells - 1), layout::kGroundY});
   g.minY = &marker(s, "minY", root, {kFirstCellX, kSpawnLowY});
   g.maxY = &marker(s, "maxY", root, {kFirstCellX, kSpawnHighY});
   g.Center = &marker(s, "Center", root, {kFirstCellX + kCellStep * (kCells - 1) / 2.0f, layout::kGroundY});

@@ -76,6 +76,7 @@ ui::ButtonStyle round_style(const char* colour, const char* icon) {
 
 struct MapParts {
   std::vector<bool> boss;  // per level: a boss waits at its end
+  std::vector<bool> mini;  // per level: a mini-boss does
   GameObject* screen = nullptr;
   GameObject* panel = nullptr;
   GameObject* popup = nullptr;
@@ -125,6 +126,11 @@ void level_button(Scene& s, GameObject& page, int level, Vec2 pos, const char* c
     GameObject& mark = ui::image(s, "BossMark", b, "ui.button.round.red", {0.5f, 0.5f}, {-23, 23}, {36, 36});
     GameObject& skull = ui::image(s, "Skull", mark, "ui.icon.skull", {0.5f, 0.5f}, {0, 1}, {36, 36});
     for (GameObject* o : {&mark, &skull}) o->get_component<core::UiImage>()->raycast_target = false;
+  } else if (size_t(level) < parts.mini.size() && parts.mini[size_t(level)]) {
+    // A mini-boss level: crossed swords' badge in the same corner.
+    GameObject& mark = ui::image(s, "MiniBossMark", b, "ui.button.round.orange", {0.5f, 0.5f}, {-23, 23}, {36, 36});
+    GameObject& sword = ui::image(s, "Sword", mark, "ui.icon.sword", {0.5f, 0.5f}, {0, 1}, {30, 30});
+    for (GameObject* o : {&mark, &sword}) o->get_component<core::UiImage>()->raycast_target = false;
   }
   parts.holders[size_t(level)] = &holder;
 }
@@ -218,6 +224,7 @@ void build_levelmap(Scene& s, GameContext& ctx) {
 
   MapParts parts;
   parts.boss = ctx.levels.game_controller.ActivateBoss;
+  parts.mini = ctx.levels.game_controller.ActivateMiniBoss;
   GameObject& c = ui::canvas(s, "LevelMapCanvas", 15);
   GameObject& screen = stretched(s, "Screen_Chosse_Level", c);
   parts.screen = &screen;

@@ -101,6 +101,7 @@ void register_scenes(core::Engine& engine, GameContext& context) {
                        context.data = load_game_data(data_dir());
                        context.levels = load_levels(data_dir());
                        context.items = load_items(data_dir());
+                       context.dialogue = load_dialogue(data_dir());
                        context.data_loaded = true;
                      }});
     steps.push_back({"battle", [&context](Scene& s) { build_battle(s, context); }});

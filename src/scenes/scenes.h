@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "scenes/data.h"
+#include "scenes/dialogue_data.h"
 #include "scenes/item_data.h"
 #include "scenes/level_data.h"
 #include "core/engine.h"
@@ -15,6 +16,7 @@ struct GameContext {
   GameData data;
   LevelTable levels;
   ItemCatalogue items;
+  std::vector<MiniBossDialogue> dialogue;
   bool data_loaded = false;
   std::optional<int> start_level;  // --level: start this level once the game is up
 };

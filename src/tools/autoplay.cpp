@@ -8,6 +8,8 @@
 #include "tools/dump.h"
 #include "battle/GameController.h"
 #include "bosses/Boss_Damage_Control.h"
+#include "bosses/MiniBoss_control.h"
+#include "bosses/ui_miniboss.h"
 #include "bosses/ShootBoss.h"
 #include "core/physics.h"
 #include "core/draw.h"
@@ -590,9 +592,12 @@ bool Autoplayer::fire_once(int& shots) {
     }
     intercept = aim;
   }
-  // With no soldier, wave enemy or stone to see to, a boss's weak points on show.
+  // With no soldier, wave enemy or stone to see to, a boss's weak points on show, or the
+  // mini-boss's head.
   if (!pick && !intercept)
     if (auto p = weak_point()) intercept = *p;
+  if (!pick && !intercept)
+    if (auto p = mini_boss_head()) intercept = *p;
   if (!pick && !intercept) return false;
   // The soldier may die (and be freed) while the drag is under way: hold it by a weak reference.
   core::Ref<core::GameObject> pick_ref = pick ? pick->game_object().ref() : core::Ref<core::GameObject>();
@@ -627,6 +632,30 @@ bool Autoplayer::fire_once(int& shots) {
     if (i >= 18 && engine_.scene().find_with_tag("shoot_player").empty()) break;
     if (spike_row_coming()) break;  // the tower must move now
   }
+  return true;
+}
+
+std::optional<core::Vec2> Autoplayer::mini_boss_head() {
+  GameController* gc = GameController::instance;
+  core::GameObject* m = gc->Boss_Active ? gc->miniclone.get() : nullptr;
+  auto* mc = m ? m->get_component<MiniBoss_control>() : nullptr;
+  if (!mc || !mc->ec || !mc->ec->head || !mc->ec->head->enabled() || mc->finished()) return std::nullopt;
+  return mc->ec->head->world_bounds().center();
+}
+
+bool Autoplayer::read_dialogue() {
+  ui_miniboss* ui = ui_miniboss::instance;
+  if (!ui || !ui->open() || !has_button("ui_miniboss.Next")) return false;
+  // Reads the line to its end, as a player would, then asks for the next one.
+  std::string before;
+  int still = 0;
+  for (int i = 0; i < 600 && still < 24 && ui->open(); ++i) {
+    frames(1);
+    const std::string& now = ui->Dialogo ? ui->Dialogo->text : before;
+    still = now == before ? still + 1 : 0;
+    before = now;
+  }
+  if (ui->open()) tap("ui_miniboss.Next");
   return true;
 }
 
@@ -720,7 +749,6 @@ Autoplayer::Outcome Autoplayer::play_level(LevelResult& r) {
   };
   auto flag = [level](const std::vector<bool>& v) { return level < int(v.size()) && v[size_t(level)]; };
   if (flag(gc->ActivateBoss)) meet("boss");
-  if (flag(gc->ActivateMiniBoss)) meet("mini_boss");
   if (flag(gc->GetLevelBonnus)) meet("mini_game");
   const int limit = 60 * 600;  // ten game minutes is a stuck level
   for (int f = 0; f < limit; ++f) {
@@ -770,6 +798,8 @@ Autoplayer::Outcome Autoplayer::play_level(LevelResult& r) {
         continue;
       }
     }
+    if (gc->miniclone) meet("mini_boss");
+    if (read_dialogue()) continue;
     if (dodge_spikes()) continue;
     if (dodge_tank()) continue;
     use_skills(r);

@@ -90,6 +90,9 @@ class Autoplayer {
   bool dodge_tank();
   // Bosses: a weak point on show to aim at; the tower moved out of a coming spike row.
   std::optional<core::Vec2> weak_point();
+  // The mini-boss: its head while it fights; its lines read and tapped through.
+  std::optional<core::Vec2> mini_boss_head();
+  bool read_dialogue();
   std::optional<float> spike_escape();
   bool spike_row_coming();
   bool dodge_spikes();

@@ -40,12 +40,7 @@ struct BossFight : ::testing::Test {
     gc = GameController::instance;
     bc = BOSSCONTROL_2020::instance;
     NewEnemysController::instance->CancelAll();
-    for (int f = 0; f < 60 * 120 && !gc->Boss_Active; ++f) {
-      h.frames(1);
-      for (auto& o : h.scene().objects())
-        if (auto* e = o->get_component<Enemigo_Controller>(); e && !o->destroyed() && e->started()) e->DanoBody(100000, false);
-    }
-    ASSERT_TRUE(gc->Boss_Active);
+    ASSERT_TRUE(h.kill_soldiers_until([&] { return gc->Boss_Active; }));
   }
   Boss_Damage_Control& points() { return *gc->bossclone->get_component<Boss_Damage_Control>(); }
   std::vector<GameObject*> shown_points() {

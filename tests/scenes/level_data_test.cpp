@@ -125,16 +125,21 @@ TEST(ShippedLevels, DifficultyRisesThroughASeasonAndEasesIntoTheNext) {
   expect_easier(t, 1, 160);
 }
 
-// Until the mini-boss lands, each season's tenth level stands out through its soldiers: harder
-// than the levels on either side. The twentieth is the boss's, and the boss is its peak.
-TEST(ShippedLevels, EachSeasonPeaksAtItsTenthLevel) {
+// Each season's tenth level brings that season's mini-boss and the twentieth its boss: they are
+// the season's peaks, with a stronger purse and a larger par than the levels around them.
+TEST(ShippedLevels, EachSeasonPeaksWithItsMiniBossAndItsBoss) {
   scenes::LevelTable t = scenes::load_levels(kShippedDir);
+  const auto& gc = t.game_controller;
   for (size_t s = 0; s < 8; ++s) {
     SCOPED_TRACE("season " + std::to_string(s + 1));
     const size_t ten = 20 * s + 10, twenty = 20 * s + 20;
-    expect_easier(t, ten - 1, ten);
-    expect_easier(t, ten + 1, ten);
-    EXPECT_TRUE(t.game_controller.ActivateBoss[twenty]);
+    EXPECT_TRUE(gc.ActivateMiniBoss[ten]);
+    EXPECT_EQ(gc.MiniBosses[ten], "MiniBoss_" + std::to_string(s + 1));
+    EXPECT_GT(gc.LifeBossForLevels[ten], 1.0f);
+    EXPECT_GT(gc.GiftCoinsPassLevel[ten], gc.GiftCoinsPassLevel[ten + 1]);
+    EXPECT_GT(gc.disparos[ten], gc.disparos[ten - 1]);
+    EXPECT_GT(t.ui_miniboss.list_damage_for_level[ten], 0);
+    EXPECT_TRUE(gc.ActivateBoss[twenty]);
   }
 }
 
@@ -157,7 +162,7 @@ TEST(ShippedLevels, EveryPlayableLevelIsWinnableAndCarriesOnlyLandedMarks) {
     EXPECT_TRUE(gc.Victory[i]);
     EXPECT_GE(gc.PointsForNextLevel[i], 1);
     EXPECT_EQ(gc.ActivateBoss[i], i % 20 == 0);
-    EXPECT_FALSE(gc.ActivateMiniBoss[i]);
+    EXPECT_EQ(gc.ActivateMiniBoss[i], i % 20 == 10);
     EXPECT_FALSE(gc.GetLevelBonnus[i]);
     // A stat gift on the fifth and fifteenth level of every season, away from the bosses.
     EXPECT_EQ(t.avances_data.GetGifSkill[i], i % 10 == 5);

@@ -63,6 +63,16 @@ void GameHarness::clear_field() {
   NewEnemysController::instance->waves_releazed = 0;
 }
 
+bool GameHarness::kill_soldiers_until(const std::function<bool()>& done, double max_seconds) {
+  for (int f = 0; f < int(max_seconds * 60) && !done(); ++f) {
+    frames(1);
+    for (auto& o : scene().objects())
+      if (auto* e = o->get_component<Enemigo_Controller>(); e && !e->mini && !o->destroyed() && e->started())
+        e->DanoBody(100000, false);
+  }
+  return done();
+}
+
 int GameHarness::count_played(const std::string& clip) {
   int n = 0;
   for (auto& r : engine_->audio().recorded()) n += r.name == clip;

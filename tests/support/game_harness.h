@@ -1,6 +1,7 @@
 #pragma once
 // The real game headless in-process: shared assets, a real SQLite store, the local advert service
 // in a fixed mode, a fixed seed, fixed 1/60 s frames and pointer input like a finger's.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,9 @@ class GameHarness {
   void start_battle(int level);
   // No soldier on the field and none to come, no wave under way: a test puts down what it needs.
   void clear_field();
+  // Frames with every foot soldier killed as it arrives, until `done` (false if it never came
+  // within `max_seconds`): the level bar fills as a perfect player would fill it.
+  bool kill_soldiers_until(const std::function<bool()>& done, double max_seconds = 120);
   // Canvas point of a world point through the camera at rest.
   static core::Vec2 canvas_of(core::Vec2 world) { return {(world.x + 960.0f) / 1.5f, (540.0f - world.y) / 1.5f}; }
   // How many times a clip has been played so far.

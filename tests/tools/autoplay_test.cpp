@@ -168,6 +168,16 @@ TEST_F(AutoplayRun, FightsABossThroughItsWeakPointsAndSaysTheLevelBroughtIt) {
   EXPECT_GT(l["life_left"].get<int>(), 0);
 }
 
+TEST_F(AutoplayRun, TapsThroughAMiniBosssLinesAndBeatsItWithItsOwnShots) {
+  auto j = run_report(prepared_save("mini.db", 29, 0), "--autoplay 30-30 --skill 1");
+  ASSERT_EQ(j["levels"].size(), 1u);
+  auto& l = j["levels"][0];
+  SCOPED_TRACE(l.dump());
+  EXPECT_EQ(l["result"], "won");
+  EXPECT_EQ(l["met"], nlohmann::json::array({"waves", "mini_boss"}));
+  EXPECT_GT(l["shots"].get<int>(), 10);
+}
+
 TEST_F(AutoplayRun, BadRangesAndClosedLevelsExitTwo) {
   struct Case {
     const char* args;
