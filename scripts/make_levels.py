@@ -32,7 +32,7 @@ LANDED = {
     "boss": True,
     "mini_boss": False,
     "skill_gift": True,
-    "bonus": False,
+    "bonus": True,
     "waves": True,
     "enemy_shields": True,
 }

@@ -76,6 +76,7 @@ ui::ButtonStyle round_style(const char* colour, const char* icon) {
 
 struct MapParts {
   std::vector<bool> boss;  // per level: a boss waits at its end
+  std::vector<bool> bonus;  // per level: the coin-catching mini game
   GameObject* screen = nullptr;
   GameObject* panel = nullptr;
   GameObject* popup = nullptr;
@@ -125,6 +126,10 @@ void level_button(Scene& s, GameObject& page, int level, Vec2 pos, const char* c
     GameObject& mark = ui::image(s, "BossMark", b, "ui.button.round.red", {0.5f, 0.5f}, {-23, 23}, {36, 36});
     GameObject& skull = ui::image(s, "Skull", mark, "ui.icon.skull", {0.5f, 0.5f}, {0, 1}, {36, 36});
     for (GameObject* o : {&mark, &skull}) o->get_component<core::UiImage>()->raycast_target = false;
+  } else if (size_t(level) < parts.bonus.size() && parts.bonus[size_t(level)]) {
+    GameObject& mark = ui::image(s, "BonusMark", b, "ui.button.round.orange", {0.5f, 0.5f}, {-23, 23}, {36, 36});
+    GameObject& coin = ui::image(s, "BonusCoin", mark, "fx.coin.0", {0.5f, 0.5f}, {0, 2}, {28, 28});
+    for (GameObject* o : {&mark, &coin}) o->get_component<core::UiImage>()->raycast_target = false;
   }
   parts.holders[size_t(level)] = &holder;
 }
@@ -218,6 +223,7 @@ void build_levelmap(Scene& s, GameContext& ctx) {
 
   MapParts parts;
   parts.boss = ctx.levels.game_controller.ActivateBoss;
+  parts.bonus = ctx.levels.game_controller.GetLevelBonnus;
   GameObject& c = ui::canvas(s, "LevelMapCanvas", 15);
   GameObject& screen = stretched(s, "Screen_Chosse_Level", c);
   parts.screen = &screen;
