@@ -403,7 +403,7 @@ GameObject& tutorial_hand(Scene& s, const std::string& name, GameObject& parent,
 GameObject& hint_bubble(Scene& s, const std::string& name, GameObject& parent, Vec2 pos, Vec2 size,
                         const std::string& words) {
   GameObject& b = ui::image(s, name, parent, "ui.panel", {0.5f, 0.5f}, pos, size);
-  GameObject& t = ui::text(s, name + "/text", b, words, 24, {0.5f, 0.5f}, {0, 2}, {size.x - 40, size.y - 24});
+  GameObject& t = ui::text(s, name + "/text", b, words, 22, {0.5f, 0.5f}, {0, 2}, {size.x - 36, size.y - 20});
   text_of(t).color = assets::pal::text_dark;
   text_of(t).outline_width = 0;
   text_of(t).wrap = true;
@@ -453,10 +453,11 @@ void build_tutorial(Scene& s) {
   tc.Ani_Mano = &aim;
 
   // The shop's hints, over the shop's panel; its hands point at the second hat and the wheel.
-  tc.tuto_ropa_0 = &hint_bubble(s, "tuto_ropa_0", c, {-250, 94}, {440, 110}, "Hats raise your life and magic.");
-  tc.tuto_ropa_1 = &hint_bubble(s, "tuto_ropa_1", c, {250, 94}, {440, 110}, "Tap a hat, then buy it to wear it.");
-  tc.tuto_skill = &hint_bubble(s, "tuto_skill", c, {0, 94}, {560, 110}, "Buy skills, then fire them in battle.");
-  tc.tuto_ruleta = &hint_bubble(s, "tuto_ruleta", c, {0, 94}, {560, 110}, "Spin the wheel to win prizes!");
+  // Beside the item grid, clear of the tabs and of the panel's own words between them.
+  tc.tuto_ropa_0 = &hint_bubble(s, "tuto_ropa_0", c, {300, -6}, {350, 96}, "Hats raise your life and magic.");
+  tc.tuto_ropa_1 = &hint_bubble(s, "tuto_ropa_1", c, {300, -206}, {350, 96}, "Tap a hat, then buy it to wear it.");
+  tc.tuto_skill = &hint_bubble(s, "tuto_skill", c, {300, -206}, {350, 96}, "Buy skills, then fire them in battle.");
+  tc.tuto_ruleta = &hint_bubble(s, "tuto_ruleta", c, {300, -6}, {350, 96}, "Spin the wheel to win prizes!");
   tc.hand_item = &tutorial_hand(s, "hand_item", c, {0, 0}, {0, 0});
   tc.hand_rul = &tutorial_hand(s, "hand_rul", c, {0, 0}, {0, 0});
   GameObject* wheel = Botones::instance->shop_panel.empty() ? nullptr : Botones::instance->shop_panel[0];
