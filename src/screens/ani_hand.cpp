@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/GameController.h"
 #include "core/render.h"
 #include "core/ui.h"
 
 void ani_hand::on_enable() { t_ = 0; }
 
 void ani_hand::update() {
+  // It shows how to shoot in a battle: once the battle is over (quit, lost) it has nothing to show.
+  if (GameController::instance && !GameController::instance->GAMESTART) {
+    game_object().set_active(false);
+    return;
+  }
   t_ += delta_time();
   if (t_ >= kCycle) {
     t_ -= kCycle;

@@ -2,6 +2,9 @@
 // first battle, the aiming hand in it, the shop's one-time hints; every hint a picture only.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "battle/GameController.h"
 #include "core/draw.h"
 #include "core/ui.h"
@@ -119,6 +122,38 @@ TEST_F(Tutorial, TheHatsHintShowsItsBubblesAndHandOverTheShopAndTakesNoTouches) 
   h.seconds(5.0);
   EXPECT_FALSE(tc->tuto_ropa_0->active_self());
   EXPECT_FALSE(tc->tuto_ropa_1->active_self());
+}
+
+// Quit before the first victory: the aiming hand goes with the battle, the flag stays, and the
+// next start leads the player from the title again.
+TEST(TutorialAcrossStarts, AFirstBattleQuitLeavesNoHandAndTheNextStartShowsItAgain) {
+  char tmpl[] = "/tmp/tvq-tuto-XXXXXX";
+  const std::string dir = mkdtemp(tmpl), path = dir + "/progress.db";
+  {
+    GameHarness h({path});
+    ASSERT_TRUE(h.until_game_scene());
+    h.seconds(1.0);
+    for (const char* b : {"LevelController.Button_ChooseLevels", "LevelController.ActivateLevelElegidoScreen:1",
+                          "Botones.PlayLevels"}) {
+      ASSERT_TRUE(h.tap(b)) << b;
+      h.seconds(0.8);
+    }
+    h.seconds(0.5);
+    ASSERT_TRUE(TUTORIAL_CONTROLLER::instance->Ani_Mano->active_self());
+    ASSERT_TRUE(h.tap("Botones.PausedGame"));
+    h.seconds(0.5);
+    ASSERT_TRUE(h.tap("Botones.OptionsEndPause"));
+    h.seconds(1.0);
+    EXPECT_FALSE(TUTORIAL_CONTROLLER::instance->Ani_Mano->active_self());
+    EXPECT_EQ(TUTORIAL_CONTROLLER::instance->target, "");  // no hand over the title
+    EXPECT_TRUE(Avances_data::instance->TUTORIAL_LEVEL);
+  }
+  GameHarness h({path});
+  ASSERT_TRUE(h.until_game_scene());
+  h.seconds(1.0);
+  EXPECT_EQ(TUTORIAL_CONTROLLER::instance->number, 0);
+  EXPECT_EQ(TUTORIAL_CONTROLLER::instance->target, "LevelController.Button_ChooseLevels");
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
