@@ -215,6 +215,8 @@ void register_minigame(core::Engine& engine, GameContext& context) {
 void build_minigame_loader(Scene& s) {
   GameObject& c = ui::canvas(s, "MiniGameLoaderCanvas", 90);
   GameObject& fade = cover(s, "FADE", c);
+  // While it covers the battle, nothing under it can be touched.
+  fade.get_component<core::UiImage>()->raycast_target = true;
   core::set_ui_alpha(fade, 0.0f);
   fade.set_active(false);
   PRELOAD_SCENE_MINI::instance->FADE = &fade;
