@@ -456,7 +456,8 @@ void build_tutorial(Scene& s) {
   // Beside the item grid, clear of the tabs and of the panel's own words between them.
   tc.tuto_ropa_0 = &hint_bubble(s, "tuto_ropa_0", c, {300, -6}, {350, 96}, "Hats raise your life and magic.");
   tc.tuto_ropa_1 = &hint_bubble(s, "tuto_ropa_1", c, {300, -206}, {350, 96}, "Tap a hat, then buy it to wear it.");
-  tc.tuto_skill = &hint_bubble(s, "tuto_skill", c, {300, -206}, {350, 96}, "Buy skills, then fire them in battle.");
+  // The skills list fills the panel: its hint sits above the shop, beside the purse.
+  tc.tuto_skill = &hint_bubble(s, "tuto_skill", c, {-190, 292}, {560, 90}, "Buy skills, then fire them in battle.");
   tc.tuto_ruleta = &hint_bubble(s, "tuto_ruleta", c, {300, -6}, {350, 96}, "Spin the wheel to win prizes!");
   tc.hand_item = &tutorial_hand(s, "hand_item", c, {0, 0}, {0, 0});
   tc.hand_rul = &tutorial_hand(s, "hand_rul", c, {0, 0}, {0, 0});

@@ -124,6 +124,39 @@ TEST_F(Tutorial, TheHatsHintShowsItsBubblesAndHandOverTheShopAndTakesNoTouches) 
   EXPECT_FALSE(tc->tuto_ropa_1->active_self());
 }
 
+// The skills and roulette tabs: the flag cleared and stored as the hint starts, the bubble grown
+// a second later, the roulette's hand with it; each hides what another hint showed.
+TEST_F(Tutorial, TheSkillsAndRouletteTabsShowTheirHintOnce) {
+  struct Case {
+    const char* opener;
+    bool Avances_data::*flag;
+    core::GameObject* TUTORIAL_CONTROLLER::*bubble;
+    core::GameObject* TUTORIAL_CONTROLLER::*hand;
+    const char* stored;
+  } cases[] = {
+      {"Botones.SKILLBUTTONS", &Avances_data::TUTORIAL_SKILLS, &TUTORIAL_CONTROLLER::tuto_skill, nullptr,
+       "\"TUTORIAL_SKILLS\":false"},
+      {"Botones.RULETABUTTON", &Avances_data::TUTORIAL_RULETA, &TUTORIAL_CONTROLLER::tuto_ruleta,
+       &TUTORIAL_CONTROLLER::hand_rul, "\"TUTORIAL_RULETA\":false"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opener);
+    for (int i = 0; i < 120 && !reachable(c.opener); ++i) h.frames(1);
+    ASSERT_TRUE(h.tap(c.opener));
+    EXPECT_FALSE(Avances_data::instance->*c.flag);
+    EXPECT_NE(stored_avances().find(c.stored), std::string::npos);
+    h.seconds(1.4);
+    EXPECT_TRUE((tc->*c.bubble)->active_self());
+    if (c.hand) {
+      EXPECT_TRUE(drawn(tc->*c.hand));
+    }
+    for (int i = 0; i < 120 && !reachable("Botones.CerrarTienda"); ++i) h.frames(1);
+    ASSERT_TRUE(h.tap("Botones.CerrarTienda"));
+    EXPECT_FALSE((tc->*c.bubble)->active_self());
+    h.seconds(1.5);
+  }
+}
+
 // Quit before the first victory: the aiming hand goes with the battle, the flag stays, and the
 // next start leads the player from the title again.
 TEST(TutorialAcrossStarts, AFirstBattleQuitLeavesNoHandAndTheNextStartShowsItAgain) {
