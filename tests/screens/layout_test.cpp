@@ -190,4 +190,16 @@ TEST_F(Screens, VictoryAndVictoryAfterTheLastLevel) {
   check_screen(h, "victory after the last level");
 }
 
+TEST_F(Screens, MiniGameCaptionsPlayAndEndPanel) {
+  h.start_battle(12);
+  for (int i = 0; i < 600 && (h.engine().pending_load() || h.scene().build_index() != 2); ++i) h.frames(1);
+  ASSERT_EQ(h.scene().build_index(), 2);
+  h.seconds(1.5);
+  check_screen(h, "mini game opening");
+  h.seconds(8.0);
+  check_screen(h, "mini game rain");
+  h.seconds(16.0);
+  check_screen(h, "mini game end panel");
+}
+
 }  // namespace
