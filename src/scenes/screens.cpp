@@ -452,17 +452,16 @@ void build_tutorial(Scene& s) {
   aim.set_active(false);
   tc.Ani_Mano = &aim;
 
-  // The shop's hints, over the shop's panel; its hands point at the second hat and the wheel.
+  // The shop's hints, over the shop's panel; its hands point at the second hat and the spin button.
   // Beside the item grid, clear of the tabs and of the panel's own words between them.
   tc.tuto_ropa_0 = &hint_bubble(s, "tuto_ropa_0", c, {300, -6}, {350, 96}, "Hats raise your life and magic.");
   tc.tuto_ropa_1 = &hint_bubble(s, "tuto_ropa_1", c, {300, -206}, {350, 96}, "Tap a hat, then buy it to wear it.");
-  // The skills list fills the panel: its hint sits above the shop, beside the purse.
+  // The skills list and the wheel fill the panel: their hints sit above the shop, beside the purse.
   tc.tuto_skill = &hint_bubble(s, "tuto_skill", c, {-190, 292}, {560, 90}, "Buy skills, then fire them in battle.");
-  tc.tuto_ruleta = &hint_bubble(s, "tuto_ruleta", c, {300, -6}, {350, 96}, "Spin the wheel to win prizes!");
+  tc.tuto_ruleta = &hint_bubble(s, "tuto_ruleta", c, {-190, 292}, {560, 90}, "Spin the wheel to win prizes!");
   tc.hand_item = &tutorial_hand(s, "hand_item", c, {0, 0}, {0, 0});
   tc.hand_rul = &tutorial_hand(s, "hand_rul", c, {0, 0}, {0, 0});
-  GameObject* wheel = Botones::instance->shop_panel.empty() ? nullptr : Botones::instance->shop_panel[0];
-  GameObject* spin = wheel ? &ui::rect(s, "TutorialAnchor", *wheel, {0.5f, 0.0f}, {0, 70}, {0, 0}) : nullptr;
+  GameObject* spin = anchor_on(s, s.find_any("Ruleta_Controller.Activar_ruelta"));
   spot.hands = {{tc.hand_item, anchor_on(s, s.find_any("Shop_hat_info.ClickItemHat:1"))}, {tc.hand_rul, spin}};
 }
 
