@@ -35,7 +35,7 @@ LANDED = {
     "boss": True,
     "mini_boss": True,
     "skill_gift": True,
-    "bonus": False,
+    "bonus": True,
     "waves": True,
     "enemy_shields": True,
 }

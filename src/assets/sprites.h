@@ -47,6 +47,7 @@
 //   fx.flash
 //   fx.hero_death
 //   fx.super_trail
+//   minigame.catcher
 //   aim.anchor
 //   aim.finger
 //   aim.dot

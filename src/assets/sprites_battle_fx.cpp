@@ -262,6 +262,23 @@ void build_battle_fx(core::SpriteLibrary& lib) {
     for (Vec2 p : {V(-40, -13), V(-72, 9), V(-96, -6)}) sparkle(c, p, 5, cream);
     add_sprite(lib, "fx.super_trail", std::move(img), {(W - 4.0f) / W, 0.5f}, kWorldPixelsPerUnit);
   }
+  {  // the mini game's catcher: a woven basket with a gold rim, coins heaped inside
+    const int W = 220, H = 130;
+    Image img(W, H);
+    Canvas c(img, 1, {W * 0.5f, H * 0.5f}, kOut);
+    for (Vec2 p : {V(-44, -34), V(-8, -42), V(28, -36), V(58, -28), V(-70, -26)}) coin_face(c, p, 20, 1.0f);
+    Shape body = rounded_poly_shape({V(-96, -22), V(96, -22), V(74, 56), V(-74, 56)}, 14);
+    c.toon(body, pal::wood, Toon{.outline = kOut, .shade = 12, .highlight = 6});
+    for (int i = 0; i < 3; ++i) {
+      float y = -4 + i * 18.0f;
+      c.fill(line(V(-90 + i * 6, y), V(90 - i * 6, y), 3) & body, pal::wood_dark, 0.8f);
+    }
+    for (int i = -3; i <= 3; ++i) c.fill(line(V(i * 24.0f, -16), V(i * 19.0f, 52), 3) & body, pal::wood_dark, 0.6f);
+    Shape rim = rect(R(-106, -34, 212, 22), 10);
+    c.toon(rim, pal::gold, Toon{.outline = kOut, .shade = 5, .highlight = 4});
+    sparkle(c, V(84, -50), 9, pal::gold_light);
+    add_sprite(lib, "minigame.catcher", std::move(img), {0.5f, 0.5f}, kWorldPixelsPerUnit);
+  }
 }
 
 }  // namespace assets::detail

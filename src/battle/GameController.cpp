@@ -111,7 +111,7 @@ void GameController::IniciarNextLevel() {
     ManagerSave::Guardar("avances", Avances_data::instance);
   } else {
     SOUND_CONTROLLER::instance->ChangedMusicInScenes(5);
-    preload_mini->LoadLevel(1);
+    preload_mini->LoadLevel(PRELOAD_SCENE_MINI::kScene);
   }
 }
 

@@ -57,7 +57,7 @@ SceneLoad& Engine::load_scene_async(int build_index) {
 void Engine::load_scene(int build_index) {
   SceneLoad& l = load_scene_async(build_index);
   while (l.next < l.steps.size()) step_load();
-  if (in_frame_) return;  // switches at the end of this frame
+  if (in_frame_ || !l.allow_switch) return;  // switches at the end of this frame
   auto next = std::move(load_->scene);
   load_.reset();
   switch_to(std::move(next));
@@ -179,7 +179,7 @@ void Engine::frame(int64_t real_ns) {
     s.run_visibility();
   }
   in_frame_ = false;
-  if (load_ && load_->next >= load_->steps.size()) {
+  if (load_ && load_->built() && load_->allow_switch) {
     load_->done_ = true;
     auto next = std::move(load_->scene);
     load_.reset();

@@ -48,6 +48,10 @@ class SceneLoad {
   float progress() const;  // 0..0.9 while building, like the platforms it imitates; 1 when done
   bool done() const { return done_; }
   int build_index() const { return index_; }
+  // A load whose switch is held back builds every step and then waits for the switch to be
+  // allowed; it stays pending until then.
+  bool allow_switch = true;
+  bool built() const { return next >= steps.size(); }
 
  private:
   friend class Engine;

@@ -113,4 +113,18 @@ void set_ui_alpha(GameObject& o, float a) {
   if (auto* s = o.get_component<SpriteRenderer>()) s->color = s->color.with_alpha(a);
 }
 
+void UiHoldButton::on_pointer_down(const Pointer&) {
+  held_ = true;
+  if (on_press) on_press();
+}
+
+void UiHoldButton::on_pointer_up(const Pointer&) { let_go(); }
+void UiHoldButton::on_disable() { let_go(); }
+
+void UiHoldButton::let_go() {
+  if (!held_) return;
+  held_ = false;
+  if (on_release) on_release();
+}
+
 }  // namespace core

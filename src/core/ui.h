@@ -124,6 +124,23 @@ struct ComponentKind<UiButton> {
   static constexpr uint8_t bit = kKindButton;
 };
 
+// Beside a UiButton: a control that acts while it is held (a steering button). The press acts at
+// once; the release, a drag off the control or its disabling ends the hold.
+class UiHoldButton : public Component {
+ public:
+  std::string_view type_name() const override { return "UiHoldButton"; }
+  std::function<void()> on_press, on_release;
+  bool held() const { return held_; }
+
+  void on_pointer_down(const Pointer& p) override;
+  void on_pointer_up(const Pointer& p) override;
+  void on_disable() override;
+
+ private:
+  void let_go();
+  bool held_ = false;
+};
+
 // A horizontal bar from 0 to 1 whose fill child follows the value.
 class UiSlider : public Component {
  public:

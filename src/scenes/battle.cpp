@@ -1,5 +1,6 @@
 #include "scenes/rewards.h"
 #include "scenes/battle.h"
+#include "scenes/minigame.h"
 
 #include <string>
 
@@ -64,7 +65,6 @@
 #include "screens/TUTORIAL_CONTROLLER.h"
 #include "screens/LiveText.h"
 #include "screens/UIANIMATION.h"
-#include "screens/hand_script.h"
 #include "skills/SkillActiveInScene.h"
 #include "skills/Skills_Controller.h"
 #include "skills/Skills_set_info.h"
@@ -227,16 +227,8 @@ GameObject& build_floor(Scene& s, GameObject& tower) {
   TUTORIAL_CONTROLLER& tc = *TUTORIAL_CONTROLLER::instance;
   tc.up = &area;
   tc.spr_up = &pic;
-  // Beside the control, the hand pointing left at it.
-  tc.Position_towerup = &child(s, "Position_towerup", floor, {66, -110});
-  tc.Position_towerup->set_local_rotation(-90);
-  // The pointing hand of the hint, over everything in the battle.
-  GameObject& hand = s.create("mano");
-  hand.layer = 40;
-  add_sprite(hand, "fx.hand");
-  hand.add_component<hand_script>();
-  hand.set_active(false);
-  tc.mano = &hand;
+  // At the control's edge, where the tutorial's hand points down at it.
+  tc.Position_towerup = &child(s, "Position_towerup", floor, {46, -84});
   return floor;
 }
 
@@ -448,6 +440,8 @@ void build_battle(Scene& s, GameContext& ctx) {
   build_equipment(s, ctx);
   build_skills(s, ctx);  // reads the catalogue's texts
   build_rewards(s, ctx);
+  build_minigame_loader(s);
+  build_tutorial(s);
 }
 
 void start_level(Scene&, int level) { LevelLauncher::PlayLevel(level); }

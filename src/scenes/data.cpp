@@ -91,6 +91,17 @@ GameData load_game_data(const std::string& dir) {
     if (!seasons[i].is_object()) sa.fail("name", "the entry must be an object");
     d.season_names.push_back(sa.str(seasons[i], "name"));
   }
+  At mg{"game.json", "mini_game"};
+  const json& mini = at.get(g, "mini_game");
+  if (!mini.is_object()) at.fail("mini_game", "must be an object");
+  const json& values = mg.get(mini, "valor_moneda_level");
+  if (!values.is_array() || values.empty()) mg.fail("valor_moneda_level", "must be a list of at least one value");
+  d.mini_game_coin_values.clear();
+  for (const json& v : values) {
+    if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() > 1000)
+      mg.fail("valor_moneda_level", "every value must be a whole number from 0 to 1000");
+    d.mini_game_coin_values.push_back(v.get<int>());
+  }
   return d;
 }
 

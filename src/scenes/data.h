@@ -20,6 +20,7 @@ struct GameData {
   std::string ad_app_id;
   bool ad_test_mode = false;
   std::vector<std::string> season_names;  // 8
+  std::vector<int> mini_game_coin_values{1};  // entry 0: what each coin caught in the mini game is worth
 };
 
 // The folder holding the data files, found from where the running program is: `data/` beside

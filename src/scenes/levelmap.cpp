@@ -77,6 +77,7 @@ ui::ButtonStyle round_style(const char* colour, const char* icon) {
 struct MapParts {
   std::vector<bool> boss;  // per level: a boss waits at its end
   std::vector<bool> mini;  // per level: a mini-boss does
+  std::vector<bool> bonus;  // per level: the coin-catching mini game
   GameObject* screen = nullptr;
   GameObject* panel = nullptr;
   GameObject* popup = nullptr;
@@ -121,17 +122,16 @@ void level_button(Scene& s, GameObject& page, int level, Vec2 pos, const char* c
   GameObject& gift = ui::image(s, "Regalo", b, "ui.icon.gift", {0.5f, 0.5f}, {26, 26}, {32, 32});
   holder.regalo = &gift;
   gift.set_active(false);
-  if (size_t(level) < parts.boss.size() && parts.boss[size_t(level)]) {
-    // A boss level carries its mark, locked or open, so the player sees it coming.
-    GameObject& mark = ui::image(s, "BossMark", b, "ui.button.round.red", {0.5f, 0.5f}, {-23, 23}, {36, 36});
-    GameObject& skull = ui::image(s, "Skull", mark, "ui.icon.skull", {0.5f, 0.5f}, {0, 1}, {36, 36});
-    for (GameObject* o : {&mark, &skull}) o->get_component<core::UiImage>()->raycast_target = false;
-  } else if (size_t(level) < parts.mini.size() && parts.mini[size_t(level)]) {
-    // A mini-boss level: crossed swords' badge in the same corner.
-    GameObject& mark = ui::image(s, "MiniBossMark", b, "ui.button.round.orange", {0.5f, 0.5f}, {-23, 23}, {36, 36});
-    GameObject& sword = ui::image(s, "Sword", mark, "ui.icon.sword", {0.5f, 0.5f}, {0, 1}, {30, 30});
-    for (GameObject* o : {&mark, &sword}) o->get_component<core::UiImage>()->raycast_target = false;
-  }
+  // What waits on the level, locked or open, so the player sees it coming: a badge in the corner.
+  auto marked = [level](const std::vector<bool>& v) { return size_t(level) < v.size() && v[size_t(level)]; };
+  auto badge = [&](const char* name, const char* colour, const char* icon_name, const char* icon, float size, float lift) {
+    GameObject& mark = ui::image(s, name, b, std::string("ui.button.round.") + colour, {0.5f, 0.5f}, {-23, 23}, {36, 36});
+    GameObject& pic = ui::image(s, icon_name, mark, icon, {0.5f, 0.5f}, {0, lift}, {size, size});
+    for (GameObject* o : {&mark, &pic}) o->get_component<core::UiImage>()->raycast_target = false;
+  };
+  if (marked(parts.boss)) badge("BossMark", "red", "Skull", "ui.icon.skull", 36, 1);
+  else if (marked(parts.mini)) badge("MiniBossMark", "orange", "Sword", "ui.icon.sword", 30, 1);
+  else if (marked(parts.bonus)) badge("BonusMark", "green", "BonusCoin", "fx.coin.0", 28, 2);
   parts.holders[size_t(level)] = &holder;
 }
 
@@ -225,6 +225,7 @@ void build_levelmap(Scene& s, GameContext& ctx) {
   MapParts parts;
   parts.boss = ctx.levels.game_controller.ActivateBoss;
   parts.mini = ctx.levels.game_controller.ActivateMiniBoss;
+  parts.bonus = ctx.levels.game_controller.GetLevelBonnus;
   GameObject& c = ui::canvas(s, "LevelMapCanvas", 15);
   GameObject& screen = stretched(s, "Screen_Chosse_Level", c);
   parts.screen = &screen;

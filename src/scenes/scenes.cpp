@@ -2,6 +2,7 @@
 
 #include "scenes/assets_cache.h"
 #include "scenes/battle.h"
+#include "scenes/minigame.h"
 #include "scenes/ui_kit.h"
 #include "core/camera.h"
 #include "core/renderable.h"
@@ -79,7 +80,12 @@ void build_loading_scene(Scene& s) {
 
 void build_title(Scene& s, GameContext& ctx) {
   // The title's menu is built with the other menus; the hero already stands on the tower.
-  if (ctx.start_level) s.create("LevelLauncher").add_component<LevelLauncher>().level = *ctx.start_level;
+  if (ctx.back_to_map) {
+    ctx.back_to_map = false;
+    s.create("LevelLauncher").add_component<LevelLauncher>().open_map = true;
+  } else if (ctx.start_level) {
+    s.create("LevelLauncher").add_component<LevelLauncher>().level = *ctx.start_level;
+  }
 }
 
 }  // namespace
@@ -89,6 +95,7 @@ void build_backdrop(Scene& s, int season) { backdrop(s, season); }
 void register_scenes(core::Engine& engine, GameContext& context) {
   // The loading scene needs only its own pictures; it is built at once at start-up.
   register_battle_templates(engine);
+  register_minigame(engine, context);
   engine.register_scene(0, "Loading", [] {
     auto steps = sprite_build_steps(loading_sprite_steps());
     steps.push_back({"loading screen", [](Scene& s) { build_loading_scene(s); }});

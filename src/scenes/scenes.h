@@ -19,6 +19,7 @@ struct GameContext {
   std::vector<MiniBossDialogue> dialogue;
   bool data_loaded = false;
   std::optional<int> start_level;  // --level: start this level once the game is up
+  bool back_to_map = false;        // the game scene comes back from the mini game: open the map
 };
 
 void register_scenes(core::Engine& engine, GameContext& context);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "scenes/ui_kit.h"
+#include "assets/palette.h"
 #include "assets/sprites.h"
 #include "audio/SOUND_CONTROLLER.h"
 #include "battle/GameController.h"
@@ -23,7 +24,11 @@
 #include "screens/PAUSE_VAR.h"
 #include "screens/ScreenLock.h"
 #include "screens/Time_Scaler.h"
+#include "screens/TUTORIAL_CONTROLLER.h"
+#include "screens/TutorialSpotlight.h"
 #include "screens/UIANIMATION.h"
+#include "screens/ani_hand.h"
+#include "screens/hand_script.h"
 #include "skills/skills_variables.h"
 
 namespace scenes {
@@ -379,6 +384,85 @@ void build_menus(Scene& s, GameContext& ctx) {
   b.rg = &s.create("rate_game").add_component<rate_game>();
   s.create("skills_variables").add_component<skills_variables>().coin_particle_compra = "coin_particle_compra";
   s.create("Time_Scaler").add_component<Time_Scaler>();
+}
+
+// ---- the tutorial ----
+
+namespace {
+
+// A pointing hand, its fingertip at its anchored position.
+GameObject& tutorial_hand(Scene& s, const std::string& name, GameObject& parent, Vec2 anchor, Vec2 pos) {
+  GameObject& hand = ui::image(s, name, parent, "fx.hand", anchor, pos, {84, 126});
+  set_pivot(hand, {38 / 84.0f, 4 / 126.0f});
+  hand.add_component<hand_script>();
+  hand.set_active(false);
+  return hand;
+}
+
+// A hint bubble: a light panel with dark words, a picture only.
+GameObject& hint_bubble(Scene& s, const std::string& name, GameObject& parent, Vec2 pos, Vec2 size,
+                        const std::string& words) {
+  GameObject& b = ui::image(s, name, parent, "ui.panel", {0.5f, 0.5f}, pos, size);
+  GameObject& t = ui::text(s, name + "/text", b, words, 22, {0.5f, 0.5f}, {0, 2}, {size.x - 36, size.y - 20});
+  text_of(t).color = assets::pal::text_dark;
+  text_of(t).outline_width = 0;
+  text_of(t).wrap = true;
+  b.set_active(false);
+  return b;
+}
+
+// An anchor at the centre of a button, for the hand to point at.
+GameObject* anchor_on(Scene& s, GameObject* button) {
+  if (!button) return nullptr;
+  GameObject& a = ui::rect(s, "TutorialAnchor", *button, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  return &a;
+}
+
+}  // namespace
+
+void build_tutorial(Scene& s) {
+  TUTORIAL_CONTROLLER& tc = *TUTORIAL_CONTROLLER::instance;
+  GameObject& c = ui::canvas(s, "TutorialCanvas", 80);
+  auto& spot = c.add_component<TutorialSpotlight>();
+  for (size_t i = 0; i < spot.dim.size(); ++i) {
+    GameObject& d = ui::image(s, "TutorialDim" + std::to_string(i), c, "", {0, 0}, {0, 0}, {0, 0});
+    image_of(d).color = core::Color(20, 16, 36, 150);
+    d.set_active(false);
+    spot.dim[i] = &d;
+  }
+
+  // The first-level hand: the title's map button, the level-1 button, the popup's play button,
+  // and in the battle the level bar it fills.
+  GameObject* map = s.find_any("LevelMapCanvas");
+  GameObject* bar = GameController::instance->BARRALEVEL ? GameController::instance->BARRALEVEL->game_object().parent() : nullptr;
+  for (GameObject* target : {s.find_any("LevelController.Button_ChooseLevels"),
+                             s.find_any("LevelController.ActivateLevelElegidoScreen:1"),
+                             map ? map->find_child("Botones.PlayLevels") : nullptr, bar})
+    if (GameObject* a = anchor_on(s, target)) tc.positions.push_back(a);
+  tc.number = 0;
+  tc.mano = &tutorial_hand(s, "mano", c, {0, 0}, {0, 0});
+
+  // The aiming hand, pulling back from where a press starts a shot.
+  GameObject& pull = ui::image(s, "PullLine", c, "", {0, 0}, {0, 0}, {10, 10});
+  image_of(pull).color = core::Color(255, 226, 120, 200);
+  pull.set_active(false);
+  GameObject& aim = ui::image(s, "Ani_Mano", c, "fx.hand", {0, 0}, {0, 0}, {84, 126});
+  set_pivot(aim, {38 / 84.0f, 4 / 126.0f});
+  aim.add_component<ani_hand>().trail = &pull;
+  aim.set_active(false);
+  tc.Ani_Mano = &aim;
+
+  // The shop's hints, over the shop's panel; its hands point at the second hat and the spin button.
+  // Beside the item grid, clear of the tabs and of the panel's own words between them.
+  tc.tuto_ropa_0 = &hint_bubble(s, "tuto_ropa_0", c, {300, -6}, {350, 96}, "Hats raise your life and magic.");
+  tc.tuto_ropa_1 = &hint_bubble(s, "tuto_ropa_1", c, {300, -206}, {350, 96}, "Tap a hat, then buy it to wear it.");
+  // The skills list and the wheel fill the panel: their hints sit above the shop, beside the purse.
+  tc.tuto_skill = &hint_bubble(s, "tuto_skill", c, {-190, 292}, {560, 90}, "Buy skills, then fire them in battle.");
+  tc.tuto_ruleta = &hint_bubble(s, "tuto_ruleta", c, {-190, 292}, {560, 90}, "Spin the wheel to win prizes!");
+  tc.hand_item = &tutorial_hand(s, "hand_item", c, {0, 0}, {0, 0});
+  tc.hand_rul = &tutorial_hand(s, "hand_rul", c, {0, 0}, {0, 0});
+  GameObject* spin = anchor_on(s, s.find_any("Ruleta_Controller.Activar_ruelta"));
+  spot.hands = {{tc.hand_item, anchor_on(s, s.find_any("Shop_hat_info.ClickItemHat:1"))}, {tc.hand_rul, spin}};
 }
 
 }  // namespace scenes

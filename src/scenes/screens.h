@@ -7,4 +7,6 @@
 namespace scenes {
 void register_menus_templates(core::Engine& engine);
 void build_menus(core::Scene& scene, GameContext& ctx);
+// The tutorial's hands, dim layer and hint bubbles, over the screens they point into; built last.
+void build_tutorial(core::Scene& scene);
 }  // namespace scenes

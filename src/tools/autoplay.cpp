@@ -25,6 +25,8 @@
 #include "screens/TUTORIAL_CONTROLLER.h"
 #include "levelmap/LevelController.h"
 #include "levelmap/lc_data.h"
+#include "minigame/MiniGameController.h"
+#include "minigame/PlayerMiniGame.h"
 #include "equipment/Shop_Controller.h"
 #include "equipment/shop_data.h"
 #include "rewards/Avances_data.h"
@@ -377,8 +379,12 @@ bool Autoplayer::enter_level(int level) {
       tap("rate_game.DeleteRatePanel");
       continue;
     }
-    if (has_button("LevelController.Button_ChooseLevels")) {
-      tap("LevelController.Button_ChooseLevels");
+    // The tutorial's hand points the same way on a fresh save: it is followed.
+    const TUTORIAL_CONTROLLER* tc = TUTORIAL_CONTROLLER::instance;
+    const std::string map = tc && tc->target == "LevelController.Button_ChooseLevels" ? tc->target
+                                                                                       : "LevelController.Button_ChooseLevels";
+    if (has_button(map)) {
+      tap(map);
       frames(48);
       continue;
     }
@@ -809,6 +815,81 @@ Autoplayer::Outcome Autoplayer::play_level(LevelResult& r) {
   return Outcome::Stuck;
 }
 
+void Autoplayer::steer(const std::string& button) {
+  if (button == steering_) return;
+  if (!steering_.empty()) {
+    engine_.input().queue_release();
+    frames(1);
+    steering_.clear();
+  }
+  if (button.empty()) return;
+  for (auto& b : touchable_buttons(engine_, button)) {
+    if (b.name != button) continue;
+    engine_.input().queue_press(b.rect.center());
+    frames(1);
+    steering_ = button;
+    return;
+  }
+}
+
+Autoplayer::Outcome Autoplayer::play_mini_game(LevelResult& r) {
+  const double t0 = engine_.clock().now();
+  if (std::find(r.met.begin(), r.met.end(), "mini_game") == r.met.end()) r.met.push_back("mini_game");
+  for (int i = 0; i < 600 && !MiniGameController::instance; ++i) frames(1);
+  MiniGameController* mc = MiniGameController::instance;
+  if (!mc) return Outcome::Stuck;
+  // A slower player decides less often and misjudges where a coin will land.
+  const int every = 1 + int((1.0 - opt_.skill) * 8);
+  const float slack = 20.0f + float(1.0 - opt_.skill) * 60.0f;
+  for (int f = 0; f < 60 * 60 && !has_button("MiniGameController.Continue"); ++f) {
+    if (f % every != 0 || !mc->MiniGame_Start) {
+      frames(1);
+      continue;
+    }
+    const core::Vec2 at = mc->Player_Mini->position();
+    // The coin that arrives first among those the catcher can still reach.
+    std::optional<float> goal;
+    float soonest = 1e9f;
+    for (core::GameObject* coin : engine_.scene().find_with_tag("Bonnus_Coin")) {
+      core::Vec2 p = coin->position();
+      if (p.y < at.y) continue;
+      // Falling under its gravity: d = v t + g t^2 / 2.
+      const core::Rigidbody* rb = coin->get_component<core::Rigidbody>();
+      const float v = rb ? std::max(0.0f, -rb->velocity().y) : 0.0f;
+      const float g = rb ? std::max(1.0f, -kGravity * rb->gravity_scale()) : 400.0f;
+      const float d = p.y - at.y;
+      float t = (-v + std::sqrt(v * v + 2 * g * d)) / g;
+      if (std::fabs(p.x - at.x) > PlayerMiniGame::kSpeed * t + 80.0f || t >= soonest) continue;
+      soonest = t;
+      goal = p.x + float(gaussian()) * float(1.0 - opt_.skill) * 40.0f;
+    }
+    if (!goal || std::fabs(*goal - at.x) < slack)
+      steer("");
+    else
+      steer(*goal > at.x ? "PlayerMiniGame.derecha" : "PlayerMiniGame.izquierda");
+    frames(1);
+  }
+  steer("");
+  if (!wait_for_button("MiniGameController.Continue", 10)) return Outcome::Stuck;
+  r.coins_earned += mc->Coins_Obtenidas;
+  tap("MiniGameController.Continue");
+  // Back in the game scene, on the level map.
+  auto map_up = [this] {
+    const LevelController* lc = LevelController::instance;
+    return !engine_.pending_load() && engine_.scene().build_index() == 1 && lc && lc->Screen_Chosse_Level &&
+           lc->Screen_Chosse_Level->active_self();
+  };
+  for (int i = 0; i < 600 && !map_up(); ++i) frames(1);
+  frames(30);
+  // The title again, where the shop can be reached before the next level.
+  if (wait_for_button("LevelController.Close_Screen", 3)) {
+    tap("LevelController.Close_Screen");
+    frames(40);
+  }
+  r.duration += engine_.clock().now() - t0;
+  return GameController::instance ? Outcome::Won : Outcome::Stuck;
+}
+
 int Autoplayer::run() {
   // The title first.
   if (!wait_for_button("LevelController.Button_ChooseLevels", 60)) {
@@ -825,6 +906,7 @@ int Autoplayer::run() {
     LevelResult r;
     r.level = level;
     Outcome out = Outcome::Lost;
+    bool bonus = false;
     while (r.attempts < opt_.max_attempts) {
       ++r.attempts;
       if (!in_battle) shop_for(level);
@@ -840,7 +922,9 @@ int Autoplayer::run() {
         std::fprintf(stderr, "autoplay: cannot reach level %d; buttons: %s\n", level, seen.c_str());
         break;
       }
-      out = play_level(r);
+      const GameController* gc = GameController::instance;
+      bonus = gc && level < int(gc->GetLevelBonnus.size()) && gc->GetLevelBonnus[size_t(level)];
+      out = bonus ? play_mini_game(r) : play_level(r);
       if (out == Outcome::NotStarted) {
         out = Outcome::Stuck;
         if (!in_battle) break;
@@ -858,6 +942,7 @@ int Autoplayer::run() {
                         (r.attempts == 1 ? " attempt)" : " attempts)");
       break;
     }
+    if (bonus) continue;  // on the level map already
     if (level < opt_.last) {
       // Shopping from the victory panel, then its next-level button; the map if it is gone.
       wait_for_button("Botones.PlayLevels", 5);

@@ -84,6 +84,11 @@ class Autoplayer {
   void watch_advert();
   enum class Outcome { Won, Lost, Stuck, NotStarted };
   Outcome play_level(LevelResult& r);
+  // A bonus level: the catcher steered under the coins with the held buttons, then continue,
+  // back to the level map.
+  Outcome play_mini_game(LevelResult& r);
+  // Holds one steering button (or none, with an empty name) as a finger would.
+  void steer(const std::string& button);
   bool fire_once(int& shots);
   // Raises the tower out of a tank's path when the control is there and the tank cannot be shot
   // down in time. True when it dragged.
@@ -106,6 +111,7 @@ class Autoplayer {
   uint64_t rng_state_;
   AutoplayReport report_;
   std::vector<std::string> bought_;  // since the last level began
+  std::string steering_;             // the steering button held down
   int spent_ = 0;
   std::string error_;
 };

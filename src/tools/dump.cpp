@@ -20,6 +20,7 @@
 #include "equipment/shop_data.h"
 #include "hero/New_Player_Controller.h"
 #include "levelmap/lc_data.h"
+#include "minigame/MiniGameController.h"
 #include "missions/MisionController.h"
 #include "rewards/Ads.h"
 #include "rewards/Avances_data.h"
@@ -29,6 +30,7 @@
 #include "save/ManagerSave.h"
 #include "screens/Botones.h"
 #include "screens/Continue_Pantalla.h"
+#include "screens/TUTORIAL_CONTROLLER.h"
 #include "screens/UIANIMATION.h"
 #include "skills/SkillActiveInScene.h"
 #include "skills/SkillButton_info.h"
@@ -104,6 +106,8 @@ const std::vector<LiveEntry>& live_managers() {
       live<Ads>(),
       live<freecoins>(),
       live<Ruleta_Controller>(),
+      live<MiniGameController>(),
+      live<TUTORIAL_CONTROLLER>(),
   };
   return list;
 }

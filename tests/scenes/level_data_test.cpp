@@ -163,7 +163,7 @@ TEST(ShippedLevels, EveryPlayableLevelIsWinnableAndCarriesOnlyLandedMarks) {
     EXPECT_GE(gc.PointsForNextLevel[i], 1);
     EXPECT_EQ(gc.ActivateBoss[i], i % 20 == 0);
     EXPECT_EQ(gc.ActivateMiniBoss[i], i % 20 == 10);
-    EXPECT_FALSE(gc.GetLevelBonnus[i]);
+    EXPECT_EQ(gc.GetLevelBonnus[i], i % 20 == 12);
     // A stat gift on the fifth and fifteenth level of every season, away from the bosses.
     EXPECT_EQ(t.avances_data.GetGifSkill[i], i % 10 == 5);
   }

@@ -74,8 +74,10 @@ void check_screen(GameHarness& h, const std::string& screen) {
       EXPECT_FALSE(shrunk(el.rect, 1).overlaps(shrunk(els[reach[b]].rect, 1)))
           << name << " overlaps " << els[reach[b]].object->name();
     // Nothing drawn later lies over it (a later full-screen veil would take its touches).
+    // The tutorial's hand and dim layer are pictures only and take no touches.
+    const core::GameObject* hints = h.scene().find_any("TutorialCanvas");
     for (size_t j = reach[a] + 1; j < els.size(); ++j) {
-      if (descends(els[j].object, el.object)) continue;
+      if (descends(els[j].object, el.object) || (hints && descends(els[j].object, hints))) continue;
       auto d = drawn(els[j]);
       if (d && shrunk(*d, 2).overlaps(el.rect)) ADD_FAILURE() << name << " is drawn over by " << els[j].object->name();
     }
@@ -186,6 +188,18 @@ TEST_F(Screens, VictoryAndVictoryAfterTheLastLevel) {
   lc_data::instance->maxLevel = 160;
   win();
   check_screen(h, "victory after the last level");
+}
+
+TEST_F(Screens, MiniGameCaptionsPlayAndEndPanel) {
+  h.start_battle(12);
+  for (int i = 0; i < 600 && (h.engine().pending_load() || h.scene().build_index() != 2); ++i) h.frames(1);
+  ASSERT_EQ(h.scene().build_index(), 2);
+  h.seconds(1.5);
+  check_screen(h, "mini game opening");
+  h.seconds(8.0);
+  check_screen(h, "mini game rain");
+  h.seconds(16.0);
+  check_screen(h, "mini game end panel");
 }
 
 }  // namespace

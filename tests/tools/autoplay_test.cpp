@@ -178,6 +178,21 @@ TEST_F(AutoplayRun, TapsThroughAMiniBosssLinesAndBeatsItWithItsOwnShots) {
   EXPECT_GT(l["shots"].get<int>(), 10);
 }
 
+TEST_F(AutoplayRun, PlaysABonusLevelsMiniGameAndGoesOnFromTheMapWithTheTutorialPending) {
+  // The save holds no progress flags, so every tutorial hint is still to come.
+  auto j = run_report(prepared_save("bonus.db", 11, 0), "--autoplay 12-13 --skill 1");
+  ASSERT_EQ(j["levels"].size(), 2u);
+  auto& bonus = j["levels"][0];
+  SCOPED_TRACE(j.dump());
+  EXPECT_EQ(bonus["level"], 12);
+  EXPECT_EQ(bonus["result"], "won");
+  EXPECT_EQ(bonus["met"], nlohmann::json::array({"mini_game"}));
+  EXPECT_GT(bonus["coins_earned"].get<int>(), 0);
+  EXPECT_EQ(j["levels"][1]["level"], 13);
+  EXPECT_EQ(j["levels"][1]["result"], "won");
+  EXPECT_EQ(j["stopped"], "");
+}
+
 TEST_F(AutoplayRun, BadRangesAndClosedLevelsExitTwo) {
   struct Case {
     const char* args;

@@ -329,14 +329,14 @@ TEST_F(Victory, AdvertBonusPaysOncePerLevel) {
 }
 
 TEST_F(Victory, ASkippedAdvertPaysNothing) {
-  begin(12);
+  begin(13);
   win(10);
   int coins = gc->Coins;
   h.ads().set_mode(platform::AdMode::Skip);
   ASSERT_TRUE(h.tap("Ads.ShowRewardedCoins"));
   h.seconds(3.0);
   EXPECT_EQ(gc->Coins, coins);
-  EXPECT_FALSE(Avances_data::instance->GETCOIN_LEVEL[12]);
+  EXPECT_FALSE(Avances_data::instance->GETCOIN_LEVEL[13]);
 }
 
 TEST_F(Victory, TheMarkShowsOnAReplayOfALevelWhoseBonusWasTaken) {

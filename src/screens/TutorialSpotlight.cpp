@@ -1,0 +1,99 @@
+#include "screens/TutorialSpotlight.h"
+
+#include "battle/GameController.h"
+#include "core/camera.h"
+#include "core/draw.h"
+#include "core/engine.h"
+#include "core/render.h"
+#include "core/ui.h"
+#include "screens/TUTORIAL_CONTROLLER.h"
+
+namespace {
+
+constexpr float kHandHeight = 126;
+
+bool inside(const core::GameObject* o, const core::GameObject* ancestor) {
+  for (; o; o = o->parent())
+    if (o == ancestor) return true;
+  return false;
+}
+
+void place(core::GameObject* o, core::Rect r) {
+  if (!o) return;
+  auto* rect = o->get_component<core::UiRect>();
+  if (!rect) return;
+  // Laid out from the canvas's bottom-left corner, y up.
+  rect->set_anchor({0, 0});
+  rect->pivot = {0, 0};
+  rect->anchored_position = {r.x, core::kCanvasHeight - r.y - r.h};
+  rect->size_delta = {r.w, r.h};
+}
+
+}  // namespace
+
+TutorialSpotlight::Sight TutorialSpotlight::look_at(core::GameObject* anchor) {
+  Sight v;
+  if (!anchor || !anchor->active_in_hierarchy()) return v;
+  if (auto* r = anchor->get_component<core::UiRect>()) {
+    // A menu target: seen unless something else that takes touches lies over it.
+    core::GameObject* button = anchor->parent();
+    auto* br = button ? button->get_component<core::UiRect>() : nullptr;
+    v.target = br ? br->canvas_rect() : r->canvas_rect();
+    v.point = r->canvas_rect().center();
+    core::GameObject* hit = core::ui_event_target(core::ui_hit(scene(), v.point));
+    v.seen = !hit || inside(anchor, hit) || inside(hit, anchor->parent());
+    v.menu = true;
+    if (v.seen && hit) v.name = hit->name();
+  } else if (core::Camera* cam = scene().main_camera()) {
+    // A world target: seen when no touchable screen lies over it.
+    v.point = cam->world_to_canvas(anchor->position());
+    v.seen = v.point.x >= 0 && v.point.y >= 0 && v.point.x <= core::kCanvasWidth && v.point.y <= core::kCanvasHeight &&
+             !core::ui_hit(scene(), v.point);
+  }
+  return v;
+}
+
+void TutorialSpotlight::follow(core::GameObject* hand, const Sight& v) {
+  if (!hand) return;
+  auto* img = hand->get_component<core::UiImage>();
+  if (img) img->set_enabled(v.seen);
+  auto* r = hand->get_component<core::UiRect>();
+  if (!v.seen || !r) return;
+  // The hand points down at its target, or up at one too near the top for it to fit above.
+  const bool up = v.point.y < kHandHeight;
+  const float y = core::kCanvasHeight - v.point.y;
+  r->anchored_position = up ? core::Vec2{v.point.x - 8, y - (kHandHeight - 4)} : core::Vec2{v.point.x, y};
+  if (img) img->rotation = up ? 180.0f : 0.0f;
+}
+
+void TutorialSpotlight::update() {
+  TUTORIAL_CONTROLLER* tc = TUTORIAL_CONTROLLER::instance;
+  core::GameObject* hand = tc ? tc->mano : nullptr;
+  Sight v;
+  if (hand && hand->active_in_hierarchy()) v = look_at(tc->anchor());
+  follow(hand, v);
+  if (tc) tc->target = v.name;
+  // In a battle the field stays in full view.
+  const bool battle = GameController::instance && GameController::instance->GAMESTART;
+  show_dim(v.seen && v.menu && !battle,
+           {v.target.x - margin, v.target.y - margin, v.target.w + 2 * margin, v.target.h + 2 * margin});
+  for (auto& [h, anchor] : hands)
+    if (h && h->active_in_hierarchy()) follow(h, look_at(anchor));
+}
+
+void TutorialSpotlight::show_dim(bool on, core::Rect h) {
+  const float W = core::kCanvasWidth, H = core::kCanvasHeight;
+  const core::Rect parts[4] = {{0, 0, W, std::max(0.0f, h.y)},
+                               {0, h.y + h.h, W, std::max(0.0f, H - h.y - h.h)},
+                               {0, h.y, std::max(0.0f, h.x), h.h},
+                               {h.x + h.w, h.y, std::max(0.0f, W - h.x - h.w), h.h}};
+  for (size_t i = 0; i < dim.size(); ++i) {
+    if (!dim[i]) continue;
+    dim[i]->set_active(on);
+    if (on) place(dim[i], parts[i]);
+  }
+  if (ring) {
+    ring->set_active(on);
+    if (on) place(ring, h);
+  }
+}
