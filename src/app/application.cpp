@@ -13,7 +13,9 @@
 #include "screens/Botones.h"
 #include "app/cli.h"
 #include "tools/driver.h"
+#include "tools/dump.h"
 #include "scenes/scenes.h"
+#include "app/platform/host.h"
 #include "app/platform/local_ads.h"
 #include "app/platform/sdl_audio.h"
 #include "app/platform/sdl_renderer.h"
@@ -76,8 +78,11 @@ class GameApp {
   explicit GameApp(Options o) : opt_(std::move(o)) {}
   ~GameApp();
   int run();
+  // In a page the browser runs the frames once run() has returned: the game must stay.
+  bool in_page() const { return in_page_; }
 
  private:
+  bool played_frame(int64_t ns);  // one frame of a played (not scripted) run; false at its end
   int open_platform();  // 0, or the exit code
   void pump_events(bool take_input);
   void calm_moment();  // lost focus, minimised, hidden or went to the background
@@ -94,6 +99,9 @@ class GameApp {
   std::unique_ptr<core::Shell> shell_;
   std::unique_ptr<core::Engine> engine_;
   bool quit_ = false;
+  bool in_page_ = false;
+  int back_frames_ = 0;
+  int exit_code_ = 0;
   std::string temp_save_;
 };
 
@@ -239,17 +247,24 @@ int GameApp::run() {
 
   // Nothing replays this run: the loader may take several build steps a displayed frame.
   engine_->set_load_budget_ns(12'000'000);
-  platform::WallClock wall;
-  while (!quit_ && !shell_->quit_requested()) {
+  platform::connect_page({[this] { return tools::make_dump(*engine_).dump(); }, [this] { back_frames_ = 2; }});
+  in_page_ = platform::run_frame_loop({[this](int64_t ns) { return played_frame(ns); },
+                                       [this] { return engine_->clock().target_frame_rate; }});
+  return exit_code_;
+}
+
+bool GameApp::played_frame(int64_t ns) {
+  try {
+    // The page's back button: the back key held for one frame.
+    if (back_frames_ > 0) engine_->input().queue_key(int(core::Key::AcBack), back_frames_-- == 2);
     pump_events(true);
-    frame(wall.lap_ns());
-    // Vsync paces the loop; without it, sleep towards the target rate.
-    int target = std::max(1, engine_->clock().target_frame_rate);
-    double spent = wall.since_lap_s();
-    double budget = 1.0 / target;
-    if (spent < budget * 0.5) platform::WallClock::sleep_ms(uint32_t((budget - spent) * 1000.0 * 0.9));
+    frame(ns);
+  } catch (const DataError& e) {
+    std::fprintf(stderr, "torvanelquix: %s\n", e.what());
+    exit_code_ = 2;
+    return false;
   }
-  return 0;
+  return !quit_ && !shell_->quit_requested();
 }
 
 int GameApp::run_autoplay(bool windowed) {
@@ -305,8 +320,10 @@ int run_main(int argc, char** argv) {
     return 0;
   }
   try {
-    GameApp game(std::move(p.options));
-    return game.run();
+    auto game = std::make_unique<GameApp>(std::move(p.options));
+    const int code = game->run();
+    if (game->in_page()) static_cast<void>(game.release());  // it lives as long as the page
+    return code;
   } catch (const DataError& e) {
     std::fprintf(stderr, "torvanelquix: %s\n", e.what());
     return 2;
