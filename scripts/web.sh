@@ -4,6 +4,7 @@
 # build/web (index.html, torvanelquix.js, .wasm, .data). Nothing else is downloaded.
 #   scripts/web.sh          build (the libraries only the first time)
 #   scripts/web.sh serve    serve build/web on port 8080 (TVQ_PORT) to the local network
+#   scripts/web.sh test     build, then play it in headless Chromium (tests/web/smoke.js)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -116,3 +117,14 @@ for f in index.html torvanelquix.js torvanelquix.wasm torvanelquix.data; do
 done
 du -b "$site"/torvanelquix.{wasm,js,data} | awk '{printf "web: %-40s %8.1f KB\n", $2, $1 / 1024}'
 echo "web: the page is in $site; scripts/web.sh serve serves it"
+
+# ---- the test in a real browser ------------------------------------------------------------
+if [ "${1:-}" = "test" ]; then
+  scripts/bootstrap.sh --web-test
+  node_dir=$deps/node
+  if [ ! -d "$node_dir/node_modules/playwright-core" ]; then
+    mkdir -p "$node_dir"
+    npm install --prefix "$node_dir" --no-audit --no-fund --silent playwright-core@1.66.1
+  fi
+  NODE_PATH=$node_dir/node_modules node tests/web/smoke.js "$site" "$root/build/web-smoke.png"
+fi

@@ -50,6 +50,7 @@ async function main() {
     const t = m.text();
     if (m.type() === 'error' || / error: /.test(t)) problems.push(`console ${m.type()}: ${t}`);
   });
+  page.on('response', (r) => { if (r.status() >= 400) problems.push(`${r.status()} for ${r.url()}`); });
   page.on('pageerror', (e) => problems.push('page error: ' + e.message));
   const cdp = await context.newCDPSession(page);
 
@@ -71,7 +72,17 @@ async function main() {
       await page.waitForTimeout(100);
     }
   }
-  const button = (s, name) => (s.buttons || []).find((b) => b.name === name);
+  // A button that can be touched: on the canvas, and where it was at the last look (not sliding).
+  const seen = new Map();
+  const button = (s, name) => {
+    const b = (s.buttons || []).find((e) => e.name === name);
+    if (!b) return null;
+    const cx = b.x + b.w / 2, cy = b.y + b.h / 2;
+    const where = `${b.x},${b.y},${b.w},${b.h}`;
+    const settled = seen.get(name) === where;
+    seen.set(name, where);
+    return settled && cx > 0 && cx < 1280 && cy > 0 && cy < 720 ? b : null;
+  };
   const frames = (n) => page.evaluate((k) => new Promise((ok) => {
     const step = () => (k-- <= 0 ? ok() : requestAnimationFrame(step));
     step();
