@@ -37,7 +37,7 @@ fi
 # ---- library sources: Debian's source packages, through an apt configuration of our own ----
 apt_dir=$deps/apt
 apt_opts=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=/dev/null"
-  -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache" -o "APT::Sandbox::User=root")
+  -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache" -o "APT::Sandbox::User=$(id -un)")
 sources=(libsdl2 libsdl2-ttf freetype libsdl2-mixer libsdl2-image box2d sqlite3)
 src_dir=$deps/src
 if [ ! -f "$src_dir/.fetched" ]; then

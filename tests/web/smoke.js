@@ -1,5 +1,6 @@
-// The page in headless Chromium, played by touch as a phone would: title -> level map -> level 1
-// -> one shot (music switched off on the way), then focus loss pauses the battle and a reload keeps the progress. Every step waits
+// The page in headless Chromium, played by touch as a phone would: title (sound starts on the
+// first touch, music switched off) -> level map (the browser's back goes to the title) -> level 1
+// -> one shot, then focus loss pauses the battle and a reload keeps the progress. Every step waits
 // on the game's own state (its dump), never on wall time. Run by `scripts/web.sh test`.
 // Usage: node smoke.js SITE_DIR SCREENSHOT.png
 'use strict';
@@ -39,7 +40,9 @@ async function main() {
   const browser = await chromium.launch({
     executablePath: browserPath,
     args: ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-      '--run-all-compositor-stages-before-draw', '--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
+      '--run-all-compositor-stages-before-draw', '--no-sandbox',
+      '--autoplay-policy=user-gesture-required'],  // as on a phone: no sound before a touch
+    ignoreDefaultArgs: ['--autoplay-policy=no-user-gesture-required'],
   });
   // A landscape phone: touch only, so every press below is a finger.
   const context = await browser.newContext({ viewport: { width: 960, height: 540 }, hasTouch: true, isMobile: true,
@@ -114,11 +117,24 @@ async function main() {
 
   await until('the title', (s) => s.scene === 'Game' && !!button(s, 'LevelController.Button_ChooseLevels'));
   const titleMs = Date.now() - t0;
+  const audio = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+  const audioBefore = await audio();
   // Music off in the options: a stored change that a first run would not make.
   await tap('Botones.ActivateOptionScreen');
+  const end = Date.now() + STEP_MS;
+  while ((await audio()) !== 'running') {
+    if (Date.now() > end) fail(`the sound did not start on the first touch (${await audio()})`);
+    await page.waitForTimeout(50);
+  }
   await tap('Options.DesactiveMusic');
   await until('music off in the store', (s) => s.store.avances && s.store.avances.musica === true);
   await tap('Botones.DesactivateOptionScreen');
+  // The browser's back button on the map is a phone's back: the title again.
+  await tap('LevelController.Button_ChooseLevels');
+  await until('the level map', (s) => !!button(s, 'LevelController.ActivateLevelElegidoScreen:1'));
+  await page.goBack();
+  await until('the title after back', (s) => !(s.buttons || []).some((b) => b.name === 'LevelController.ActivateLevelElegidoScreen:1') &&
+    !!button(s, 'LevelController.Button_ChooseLevels'));
   await tap('LevelController.Button_ChooseLevels');
   await tap('LevelController.ActivateLevelElegidoScreen:1');
   await tap('Botones.PlayLevels');
@@ -147,7 +163,7 @@ async function main() {
   }
   if (!after.store.avances || after.store.avances.musica !== true) fail('the music setting was lost over a reload');
   if (problems.length) fail(problems.join('; '));
-  console.log(`web smoke: ok; title after ${(titleMs / 1000).toFixed(1)} s, screenshot ${shot}, ` +
+  console.log(`web smoke: ok; title after ${(titleMs / 1000).toFixed(1)} s, sound ${audioBefore} before the first touch, screenshot ${shot}, ` +
     `${Object.keys(before).length} stored keys kept over a reload`);
   await browser.close();
   server.close();
