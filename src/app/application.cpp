@@ -14,7 +14,9 @@
 #include "screens/Botones.h"
 #include "app/cli.h"
 #include "tools/driver.h"
+#include "tools/dump.h"
 #include "scenes/scenes.h"
+#include "app/platform/host.h"
 #include "app/platform/local_ads.h"
 #include "app/platform/sdl_audio.h"
 #include "app/platform/sdl_renderer.h"
@@ -77,8 +79,11 @@ class GameApp {
   explicit GameApp(Options o) : opt_(std::move(o)) {}
   ~GameApp();
   int run();
+  // In a page the browser runs the frames once run() has returned: the game must stay.
+  bool in_page() const { return in_page_; }
 
  private:
+  bool played_frame(int64_t ns);  // one frame of a played (not scripted) run; false at its end
   int open_platform();  // 0, or the exit code
   void pump_events(bool take_input);
   void calm_moment();  // lost focus, minimised, hidden or went to the background
@@ -95,6 +100,10 @@ class GameApp {
   std::unique_ptr<core::Shell> shell_;
   std::unique_ptr<core::Engine> engine_;
   bool quit_ = false;
+  bool in_page_ = false;
+  int back_frames_ = 0;
+  const char* title_stamp_ = nullptr;
+  int exit_code_ = 0;
   std::string temp_save_;
 };
 
@@ -242,23 +251,30 @@ int GameApp::run() {
   engine_->set_load_budget_ns(12'000'000);
   // TVQ_TITLE_STAMP=FILE: the wall-clock time (ns since the epoch) of the title's first shown
   // frame is written there, for the start benchmark.
-  const char* stamp = std::getenv("TVQ_TITLE_STAMP");
-  platform::WallClock wall;
-  while (!quit_ && !shell_->quit_requested()) {
+  title_stamp_ = std::getenv("TVQ_TITLE_STAMP");
+  platform::connect_page({[this] { return tools::make_dump(*engine_).dump(); }, [this] { back_frames_ = 2; }});
+  in_page_ = platform::run_frame_loop({[this](int64_t ns) { return played_frame(ns); },
+                                       [this] { return engine_->clock().target_frame_rate; }});
+  return exit_code_;
+}
+
+bool GameApp::played_frame(int64_t ns) {
+  try {
+    // The page's back button: the back key held for one frame.
+    if (back_frames_ > 0) engine_->input().queue_key(int(core::Key::AcBack), back_frames_-- == 2);
     pump_events(true);
-    frame(wall.lap_ns());
-    if (stamp && *stamp && !engine_->pending_load() && engine_->scene().build_index() == 1) {
-      auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
-      core::write_file(stamp, std::to_string(ns.count()) + "\n");
-      stamp = nullptr;
+    frame(ns);
+    if (title_stamp_ && *title_stamp_ && !engine_->pending_load() && engine_->scene().build_index() == 1) {
+      auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
+      core::write_file(title_stamp_, std::to_string(now.count()) + "\n");
+      title_stamp_ = nullptr;
     }
-    // Vsync paces the loop; without it, sleep towards the target rate.
-    int target = std::max(1, engine_->clock().target_frame_rate);
-    double spent = wall.since_lap_s();
-    double budget = 1.0 / target;
-    if (spent < budget * 0.5) platform::WallClock::sleep_ms(uint32_t((budget - spent) * 1000.0 * 0.9));
+  } catch (const DataError& e) {
+    std::fprintf(stderr, "torvanelquix: %s\n", e.what());
+    exit_code_ = 2;
+    return false;
   }
-  return 0;
+  return !quit_ && !shell_->quit_requested();
 }
 
 int GameApp::run_autoplay(bool windowed) {
@@ -314,8 +330,10 @@ int run_main(int argc, char** argv) {
     return 0;
   }
   try {
-    GameApp game(std::move(p.options));
-    return game.run();
+    auto game = std::make_unique<GameApp>(std::move(p.options));
+    const int code = game->run();
+    if (game->in_page()) static_cast<void>(game.release());  // it lives as long as the page
+    return code;
   } catch (const DataError& e) {
     std::fprintf(stderr, "torvanelquix: %s\n", e.what());
     return 2;

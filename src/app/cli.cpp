@@ -1,6 +1,9 @@
 #include "app/cli.h"
 
 #include <charconv>
+#include <type_traits>
+
+#include "core/number_text.h"
 
 namespace app {
 namespace {
@@ -8,8 +11,12 @@ namespace {
 template <class T>
 bool parse_number(const std::string& s, T& out) {
   if (s.empty()) return false;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
+  if constexpr (std::is_floating_point_v<T>) {
+    return core::parse_real(s, out);
+  } else {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+  }
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <cxxabi.h>
 
-#include <charconv>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/log.h"
+#include "core/number_text.h"
 
 namespace core {
 namespace {
@@ -96,11 +96,11 @@ std::string sanitized(std::string_view s) {
   return out;
 }
 
+void append_number(std::string& out, int v) { out += std::to_string(v); }
+
 template <class F>
 void append_number(std::string& out, F v) {
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);  // shortest form that reads back exactly
-  out.append(buf, r.ptr);
+  out += shortest_text(v);  // shortest form that reads back exactly
 }
 
 template <class F>
@@ -120,11 +120,7 @@ ojson real_value(F v) {
   if (v == std::trunc(v) && std::fabs(v) < 9007199254740992.0 && !(v == 0 && std::signbit(v)))
     return static_cast<std::int64_t>(v);
   if constexpr (sizeof(F) == sizeof(float)) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    double d = 0;
-    std::from_chars(buf, r.ptr, d);
-    return d;
+    return std::strtod(shortest_text(v).c_str(), nullptr);
   } else {
     return static_cast<double>(v);
   }

@@ -13,25 +13,25 @@ namespace core {
 
 // ---- sequence awaiters ----
 
-std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
+void Sequence::promise_type::FinalAwaiter::await_suspend(coroutine_handle<promise_type> h) noexcept {
   auto& p = h.promise();
+  if (!p.root) return;
   if (p.continuation) {
-    if (p.root) p.root->leaf = p.continuation;
-    return p.continuation;
+    p.root->leaf = p.continuation;
+    p.root->hand_over = true;
+    return;
   }
-  if (p.root) p.root->finished = true;
-  return std::noop_coroutine();
+  p.root->finished = true;
 }
 
-void WaitAwaiter::await_suspend(std::coroutine_handle<Sequence::promise_type> h) noexcept {
+void WaitAwaiter::await_suspend(coroutine_handle<Sequence::promise_type> h) noexcept {
   SequenceRoot* r = h.promise().root;
   r->leaf = h;
   r->due_ns = r->scheduler->clock().due_in(seconds);
   r->after_frame = r->scheduler->clock().frame();
 }
 
-void NextFrameAwaiter::await_suspend(std::coroutine_handle<Sequence::promise_type> h) noexcept {
+void NextFrameAwaiter::await_suspend(coroutine_handle<Sequence::promise_type> h) noexcept {
   SequenceRoot* r = h.promise().root;
   r->leaf = h;
   r->due_ns = 0;
@@ -119,8 +119,12 @@ void Scheduler::start(Component& owner, Sequence sequence) {
 void Scheduler::resume(SeqEntry& e) {
   SequenceRoot* root = e.root.get();
   root->running = true;
-  std::coroutine_handle<> leaf = root->leaf;
-  leaf.resume();
+  // A child starting or ending suspends its side and names the one to run on: the same step.
+  do {
+    root->hand_over = false;
+    coroutine_handle<> leaf = root->leaf;
+    leaf.resume();
+  } while (root->hand_over);
   root->running = false;
 }
 

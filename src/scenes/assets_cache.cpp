@@ -1,6 +1,7 @@
 #include "scenes/assets_cache.h"
 
 #include <algorithm>
+#include <system_error>
 #include <unordered_map>
 #include <type_traits>
 
@@ -71,7 +72,13 @@ AssetGenerator::AssetGenerator(unsigned threads, bool sizes_only) : sizes_only_(
     if (p < pictures.size()) order_.push_back(pictures[p++]);
     if (k < sounds.size()) order_.push_back(sounds[k++]);
   }
-  for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
+  for (unsigned i = 0; i < threads; ++i) {
+    try {
+      workers_.emplace_back([this] { work(); });
+    } catch (const std::system_error&) {
+      break;  // no threads here (a browser page): the steps not begun are made when taken
+    }
+  }
 }
 
 AssetGenerator::~AssetGenerator() {

@@ -68,7 +68,12 @@ std::string data_dir_for(const std::filesystem::path& exe) {
 
 std::string data_dir() {
   std::error_code ec;
+#ifdef __EMSCRIPTEN__
+  // A page has no program file: its data is preloaded at the root of its file system.
+  const std::filesystem::path exe = "/torvanelquix";
+#else
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+#endif
   std::string dir = ec ? std::string() : data_dir_for(exe);
   if (dir.empty())
     throw DataError("the game's data folder was not found beside " + (ec ? std::string("the program") : exe.string()) +

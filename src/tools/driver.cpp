@@ -1,6 +1,5 @@
 #include "tools/driver.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -9,6 +8,7 @@
 #include "core/files.h"
 #include "core/input.h"
 #include "core/log.h"
+#include "core/number_text.h"
 
 namespace tools {
 namespace {
@@ -21,8 +21,7 @@ bool to_double(const std::string& s, double& out) {
   const char* b = s.data();
   const char* e = s.data() + s.size();
   if (*b == '+') ++b;
-  auto [p, ec] = std::from_chars(b, e, out);
-  return ec == std::errc() && p == e && std::isfinite(out);
+  return core::parse_real(std::string_view(b, size_t(e - b)), out) && std::isfinite(out);
 }
 
 std::vector<std::string> words(const std::string& line) {

@@ -255,7 +255,9 @@ int sdl_driver_index(const char* name) {
 SDL_Renderer* create_sdl_renderer(SDL_Window* window, bool vsync, bool software) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (!software) {
+    // OpenGL on a desktop, OpenGL ES 2 (WebGL) in a browser page.
     int gl = sdl_driver_index("opengl");
+    if (gl < 0) gl = sdl_driver_index("opengles2");
     if (gl >= 0) {
       Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
       if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;

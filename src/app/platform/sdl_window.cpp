@@ -15,6 +15,9 @@
 namespace platform {
 
 bool display_available() {
+#ifdef __EMSCRIPTEN__
+  return true;  // a page always has its canvas
+#endif
   const char* drv = std::getenv("SDL_VIDEODRIVER");
   if (drv && *drv) return true;
   const char* d = std::getenv("DISPLAY");

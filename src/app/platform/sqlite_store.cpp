@@ -1,5 +1,7 @@
 #include "app/platform/sqlite_store.h"
 
+#include "app/platform/host.h"
+
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -310,8 +312,12 @@ bool exists_any(const std::string& p) {
 
 // Renames without ever replacing an existing file.
 bool rename_no_replace(const std::string& from, const std::string& to, int& err) {
+#ifdef RENAME_NOREPLACE
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   err = errno;
+#else
+  err = ENOSYS;  // a C library without renameat2 (emscripten's)
+#endif
   if (err != EINVAL && err != ENOSYS) return false;
   // File systems without RENAME_NOREPLACE: link() refuses an existing name too.
   if (link(from.c_str(), to.c_str()) == 0) {
@@ -490,6 +496,7 @@ void SqliteStore::detach() {
 int SqliteStore::on_wal_commit(void* self, sqlite3* db, const char* name, int pages) {
   auto* store = static_cast<SqliteStore*>(self);
   store->wal_pages_ = pages;
+  store_written(store->path_);  // a page copies it to the browser's storage now
   if (pages >= kJournalSafetyPages) {
     core::log_debug("save store: journal past its limit, checkpointing now");
     if (sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK)
