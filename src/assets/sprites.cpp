@@ -11,6 +11,7 @@ void build_enemy(core::SpriteLibrary& lib);         // sprites_enemy.cpp, sprite
 void build_waves(core::SpriteLibrary& lib);         // sprites_waves.cpp
 void build_bosses(core::SpriteLibrary& lib);        // sprites_bosses.cpp
 void build_rewards(core::SpriteLibrary& lib);       // sprites_rewards.cpp
+void build_mission_icons(core::SpriteLibrary& lib); // sprites_missions.cpp
 
 Shape curve(core::Vec2 a, core::Vec2 ctrl, core::Vec2 b, float w0, float w1, int steps) {
   std::vector<core::Vec2> pts{a};
@@ -57,6 +58,7 @@ const std::vector<SpriteStep>& sprite_steps() {
          detail::build_skills(l);
          build_rewards(l);
        }},
+      {"mission icons", build_mission_icons},
   };
   return steps;
 }

@@ -8,6 +8,7 @@
 #include "scenes/equipment.h"
 #include "scenes/grid.h"
 #include "scenes/levelmap.h"
+#include "scenes/missions.h"
 #include "scenes/screens.h"
 #include "scenes/victory.h"
 #include "scenes/waves.h"
@@ -448,6 +449,7 @@ void build_battle(Scene& s, GameContext& ctx) {
   build_equipment(s, ctx);
   build_skills(s, ctx);  // reads the catalogue's texts
   build_rewards(s, ctx);
+  build_missions(s, ctx);
 }
 
 void start_level(Scene&, int level) { LevelLauncher::PlayLevel(level); }

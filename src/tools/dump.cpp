@@ -20,6 +20,7 @@
 #include "equipment/shop_data.h"
 #include "hero/New_Player_Controller.h"
 #include "levelmap/lc_data.h"
+#include "missions/MisionComponets.h"
 #include "missions/MisionController.h"
 #include "rewards/Ads.h"
 #include "rewards/Avances_data.h"
@@ -104,6 +105,7 @@ const std::vector<LiveEntry>& live_managers() {
       live<Ads>(),
       live<freecoins>(),
       live<Ruleta_Controller>(),
+      live<MisionComponets>(),
   };
   return list;
 }
