@@ -33,7 +33,11 @@ const std::vector<SpriteStep>& sprite_steps() {
       {"ui buttons", build_ui_buttons},
       {"ui panels and bars", build_ui_panels},
       {"ui icons", build_ui_icons_a},
-      {"ui icons and coins", build_ui_icons_b},
+      {"ui icons and coins",
+       [](core::SpriteLibrary& l) {
+         build_ui_icons_b(l);
+         build_mission_icons(l);
+       }},
       {"title plate", build_ui_logo},
       {"hero", build_hero_body},
       {"tower", build_world_tower},
@@ -58,7 +62,6 @@ const std::vector<SpriteStep>& sprite_steps() {
          detail::build_skills(l);
          build_rewards(l);
        }},
-      {"mission icons", build_mission_icons},
   };
   return steps;
 }
