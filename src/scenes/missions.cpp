@@ -49,8 +49,8 @@ struct Gift {
 };
 const Gift kGifts[] = {
     {"coins", "ui.icon.coin", "ChestMisionCoins", &MisionComponets::ChestMisionCoins, "", nullptr, "", nullptr},
-    {"basic", "ui.mission.chest.basic", "OpenChestMision", &MisionComponets::OpenChestMision, "OpenChestMisionMIddleBasic",
-     &MisionComponets::OpenChestMisionMIddleBasic, "", nullptr},
+    {"basic", "ui.mission.chest.basic", "OpenChestMision", &MisionComponets::OpenChestMision,
+     "OpenChestMisionMIddleBasic", &MisionComponets::OpenChestMisionMIddleBasic, "", nullptr},
     {"golden", "ui.mission.chest.golden", "ChestMisionDORADOBASICO", &MisionComponets::ChestMisionDORADOBASICO,
      "OpenChestMisionMiddleDorado", &MisionComponets::OpenChestMisionMiddleDorado, "OpenChestMisionProDorado",
      &MisionComponets::OpenChestMisionProDorado},
@@ -187,8 +187,9 @@ void build_screen(Scene& s, MisionComponets& mc, const MissionGifts& gifts) {
   for (int i = 0; i < MisionController::kBasic; ++i) {
     const Gift& g = gift_named(gifts.basic[size_t(i)]);
     Claim op = g.basic_op;
-    RowParts r = row(s, basic, numbered("MisionBasic.", i), {0, row_y(i)}, kPanelW - 80, kinds[i], g.picture,
-                     numbered(std::string("MisionComponets.") + g.basic + ":", i), [m, op, i] { (m->*op)(i); }, false, 24);
+    const std::string handler = numbered(std::string("MisionComponets.") + g.basic + ":", i);
+    RowParts r = row(s, basic, numbered("MisionBasic.", i), {0, row_y(i)}, kPanelW - 80, kinds[i], g.picture, handler,
+                     [m, op, i] { (m->*op)(i); }, false, 24);
     *texts[i] = r.text;
     mc.list_close_basic.push_back(r.close);
     mc.list_claim_basic.push_back(r.claim);
@@ -206,8 +207,9 @@ void build_screen(Scene& s, MisionComponets& mc, const MissionGifts& gifts) {
       const char* handler = boss ? gift.boss : gift.mini;
       const float x = (k < 4 ? -1.0f : 1.0f) * (w + 16) / 2;
       std::string picture = boss ? "boss." + std::to_string(k + 1) + ".body" : "ui.icon.skull";
-      RowParts r = row(s, g, numbered(row_name, k), {x, row_y(k % 4)}, w, picture.c_str(), gift.picture,
-                       numbered(std::string("MisionComponets.") + handler + ":", k), [m, op, k] { (m->*op)(k); }, true, 20);
+      const std::string name = numbered(std::string("MisionComponets.") + handler + ":", k);
+      RowParts r = row(s, g, numbered(row_name, k), {x, row_y(k % 4)}, w, picture.c_str(), gift.picture, name,
+                       [m, op, k] { (m->*op)(k); }, true, 20);
       close.push_back(r.close);
       claim.push_back(r.claim);
       complete.push_back(r.complete);

@@ -131,7 +131,8 @@ const BadFile kBadFiles[] = {
     {"no mission gifts", [](json& j) { j.erase("mission_gifts"); },
      "data file records.json, entry mission_gifts, field '(entry)': must be present and hold an object"},
     {"a gift its tier cannot give", [](json& j) { j["mission_gifts"]["boss"][3] = "coins"; },
-     "data file records.json, entry mission_gifts, field 'boss': must be an array of 8 gifts, each one of golden, purple"},
+     "data file records.json, entry mission_gifts, field 'boss': must be an array of 8 gifts, each one of golden, "
+     "purple"},
     {"a gift for each mission", [](json& j) { j["mission_gifts"]["basic"].erase(0); },
      "data file records.json, entry mission_gifts, field 'basic': must be an array of 4 gifts, each one of basic, "
      "coins, golden"},

@@ -120,7 +120,7 @@ std::vector<Record> all_records() {
                                  // Consistent with the progress: levels 1 to 40 won complete the
                                  // first two mini-boss and boss missions.
                                  r.checklist_basic[2] = true;
-                                 for (int k = 0; k < 2; ++k) r.checklist_minibosses[size_t(k)] = r.checklist_bosses[size_t(k)] = true;
+                                 for (size_t k = 0; k < 2; ++k) r.checklist_minibosses[k] = r.checklist_bosses[k] = true;
                                  r.suma_enemy = 240;
                                  r.killed_bird = 7;
                                  r.before_claim_boss[7] = true;
