@@ -68,6 +68,10 @@ def summary(skill, reports, revive_price):
                   sum(l.get("spent", 0) for l in L), sum(len(l.get("bought", [])) for l in L),
                   sum(l["duration"] for l in L)))
         print("   per season, stars/deaths/shots:par: " + ", ".join(seasons))
+        claims = [l["level"] for l in L for _ in l.get("claimed", [])]
+        gaps = [b - a for a, b in zip([0] + claims, claims)]
+        print("   missions claimed %d (coins %d), the longest run of levels without a claim %d" % (
+            len(claims), sum(l.get("claim_coins", 0) for l in L), max(gaps + [len(L) - (claims[-1] if claims else 0)])))
     by_level = {}
     for _, r in reports:
         for l in r["levels"]:

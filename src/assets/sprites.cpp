@@ -12,6 +12,7 @@ void build_waves(core::SpriteLibrary& lib);         // sprites_waves.cpp
 void build_bosses(core::SpriteLibrary& lib);        // sprites_bosses.cpp
 void build_rewards(core::SpriteLibrary& lib);       // sprites_rewards.cpp
 void build_minibosses(core::SpriteLibrary& lib);    // sprites_minibosses.cpp
+void build_mission_icons(core::SpriteLibrary& lib); // sprites_missions.cpp
 
 Shape curve(core::Vec2 a, core::Vec2 ctrl, core::Vec2 b, float w0, float w1, int steps) {
   std::vector<core::Vec2> pts{a};
@@ -33,7 +34,11 @@ const std::vector<SpriteStep>& sprite_steps() {
       {"ui buttons", build_ui_buttons},
       {"ui panels and bars", build_ui_panels},
       {"ui icons", build_ui_icons_a},
-      {"ui icons and coins", build_ui_icons_b},
+      {"ui icons and coins",
+       [](core::SpriteLibrary& l) {
+         build_ui_icons_b(l);
+         build_mission_icons(l);
+       }},
       {"title plate", build_ui_logo},
       {"hero", build_hero_body},
       {"tower", build_world_tower},

@@ -111,6 +111,8 @@
 //   miniboss.aura
 //   fx.teleport
 //   fx.super
+//   ui.mission.chest.{basic,golden,purple}
+//   ui.mission.badge
 //
 // Sizes and units:
 // - ui.* and icon.* are in canvas units: pixels_per_unit = kUiPixelsPerUnit (2), so they stay
@@ -176,6 +178,8 @@
 //   degrees clockwise from the top, its prize drawn in it, pins between the sectors.
 //   rewards.pointer (60x75) points down; rewards.chest.T (128x112) are the chests of tier T
 //   (0 wood, 1 gold, 2 purple), closed and open; rewards.rays (200) the light behind a prize.
+// - ui.mission.chest.{basic,golden,purple} (the mission gifts) and ui.mission.badge (a claim is
+//   waiting) are canvas-unit icons like ui.icon.*.
 // - world.tower: pivot at the top centre of the battlements; world.tower.floor is the
 //   platform laid on them (its pivot goes on that same point); the hero's feet go on
 //   tower_floor_top() above the tower pivot.

@@ -9,6 +9,7 @@
 #include "scenes/equipment.h"
 #include "scenes/grid.h"
 #include "scenes/levelmap.h"
+#include "scenes/missions.h"
 #include "scenes/screens.h"
 #include "scenes/victory.h"
 #include "scenes/waves.h"
@@ -442,6 +443,7 @@ void build_battle(Scene& s, GameContext& ctx) {
   build_rewards(s, ctx);
   build_minigame_loader(s);
   build_tutorial(s);
+  build_missions(s, ctx);
 }
 
 void start_level(Scene&, int level) { LevelLauncher::PlayLevel(level); }

@@ -26,6 +26,7 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kFile = "records.json";
+constexpr const char* kGifts = "mission_gifts";
 static_assert(shop_data::kItems == assets::kEquipCount, "the owned flags cover every item of the catalogues");
 
 struct At {
@@ -210,10 +211,11 @@ void check_missions(const MisionController& m) {
   auto target = [&](const char* field, int v, int top) {
     if (v < 1 || v > top) at.fail(field, "must be a whole number from 1 to " + std::to_string(top));
   };
-  target("suma_enemy", m.suma_enemy, 250);
-  target("suma_ara", m.suma_ara, 50);
-  target("suma_tank", m.suma_tank, 50);
-  target("suma_bird", m.suma_bird, 100);
+  const auto& top = MisionController::kTop;
+  target("suma_enemy", m.suma_enemy, top[0]);
+  target("suma_ara", m.suma_ara, top[1]);
+  target("suma_tank", m.suma_tank, top[2]);
+  target("suma_bird", m.suma_bird, top[3]);
 }
 
 void check_map(const lc_data& lc) {
@@ -232,7 +234,7 @@ void read_record_starts(std::string_view text, const RecordOwners& o) {
                                                              "SkillActiveInScene", "MisionController",
                                                              "Ruleta_Controller"};
   for (const auto& [key, unused] : root.items()) {
-    if (!classes.count(key)) At{key}.fail("(entry)", "unknown class");
+    if (!classes.count(key) && key != kGifts) At{key}.fail("(entry)", "unknown class");
   }
   // The season fields are set at creation, the per-level arrays come from levels.json.
   read_entry(root, "lc_data", *o.lc, {"season", "min", "max", "Ya_Lo_Pase", "barra_scaler", "starts"});
@@ -250,12 +252,54 @@ void read_record_starts(std::string_view text, const RecordOwners& o) {
               "save_number", "real_random", "dontrepeatani", "random_skill", "gift_pending"});
 }
 
-void load_record_starts(const std::string& data_dir, const RecordOwners& owners) {
+namespace {
+std::string file_text(const std::string& data_dir) {
   std::ifstream in(std::filesystem::path(data_dir) / kFile);
   if (!in) throw DataError(std::string("data file ") + kFile + ": cannot be read from " + data_dir);
   std::stringstream ss;
   ss << in.rdbuf();
-  read_record_starts(ss.str(), owners);
+  return ss.str();
 }
+}  // namespace
+
+void load_record_starts(const std::string& data_dir, const RecordOwners& owners) {
+  read_record_starts(file_text(data_dir), owners);
+}
+
+MissionGifts read_mission_gifts(std::string_view text) {
+  json root = json::parse(text, nullptr, false);
+  if (root.is_discarded() || !root.is_object()) throw DataError(std::string("data file ") + kFile + ": not valid JSON");
+  At at{kGifts};
+  if (!root.contains(kGifts) || !root[kGifts].is_object()) at.fail("(entry)", "must be present and hold an object");
+  const json& g = root[kGifts];
+  struct Tier {
+    const char* field;
+    size_t count;
+    std::set<std::string> allowed;
+    std::vector<std::string> MissionGifts::*out;
+  };
+  const Tier tiers[] = {{"basic", MisionController::kBasic, {"coins", "basic", "golden"}, &MissionGifts::basic},
+                        {"mini", MisionController::kSeasons, {"basic", "golden", "purple"}, &MissionGifts::mini},
+                        {"boss", MisionController::kSeasons, {"golden", "purple"}, &MissionGifts::boss}};
+  MissionGifts out;
+  for (const auto& [key, unused] : g.items())
+    if (key != "basic" && key != "mini" && key != "boss") at.fail(key, "unknown field");
+  for (const Tier& t : tiers) {
+    std::string allowed;
+    for (const auto& a : t.allowed) {
+      if (!allowed.empty()) allowed += ", ";
+      allowed += a;
+    }
+    const std::string what = "must be an array of " + std::to_string(t.count) + " gifts, each one of " + allowed;
+    if (!g.contains(t.field) || !g[t.field].is_array() || g[t.field].size() != t.count) at.fail(t.field, what);
+    for (const json& e : g[t.field]) {
+      if (!e.is_string() || !t.allowed.count(e.get<std::string>())) at.fail(t.field, what);
+      (out.*t.out).push_back(e.get<std::string>());
+    }
+  }
+  return out;
+}
+
+MissionGifts load_mission_gifts(const std::string& data_dir) { return read_mission_gifts(file_text(data_dir)); }
 
 }  // namespace scenes

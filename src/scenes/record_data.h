@@ -5,6 +5,7 @@
 // level-map arrays come from levels.json; the fields the classes set at creation are not here.
 #include <string>
 #include <string_view>
+#include <vector>
 
 class lc_data;
 class shop_data;
@@ -29,5 +30,14 @@ struct RecordOwners {
 void load_record_starts(const std::string& data_dir, const RecordOwners& owners);
 // The same from the file's text (tests).
 void read_record_starts(std::string_view text, const RecordOwners& owners);
+
+// The gift of each mission's claim button, from the same file's entry "mission_gifts": "coins"
+// or a chest, "basic", "golden" or "purple". Basic missions give coins, basic or golden chests,
+// mini-boss missions basic, golden or purple chests, boss missions golden or purple chests.
+struct MissionGifts {
+  std::vector<std::string> basic, mini, boss;  // 4, 8 and 8 entries
+};
+MissionGifts load_mission_gifts(const std::string& data_dir);
+MissionGifts read_mission_gifts(std::string_view text);
 
 }  // namespace scenes

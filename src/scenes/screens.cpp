@@ -104,8 +104,9 @@ void build_title_menu(Scene& s, Botones& b, UIANIMATION& ua, GameContext& ctx) {
                                 style("orange", "ui.icon.free_coins", "FREE", false, 24), [] { Ads::instance->ShowFreeCoinsBtn(); });
   set_pivot(free, {1, 0.5f});
   ua.ADSMONEDAS = &free;
-  GameObject& missions = disabled_button(s, "MisionComponets.Open_basic", holder, {0, 0}, {-400, 60}, {240, 80},
-                                         style("green", "ui.icon.missions", "MISSIONS", false, 24));
+  GameObject& missions = ui::button(s, "MisionComponets.Open_basic", holder, {0, 0}, {-400, 60}, {240, 80},
+                                   style("green", "ui.icon.missions", "MISSIONS", false, 24),
+                                   [] { MisionComponets::instance->Open_basic(); });
   set_pivot(missions, {0, 0.5f});
   ua.BTNMISION = &missions;
   // Beside the missions, clear of the level map's panel when it is open.

@@ -13,12 +13,13 @@ class BackKey : public core::Component {
 
   // The buttons back stands for, by name. Only one of them is uncovered at a time on any screen.
   // The free coins panel closes only by collecting what it already gave.
-  static constexpr std::array<std::string_view, 10> kBackButtons = {
+  static constexpr std::array<std::string_view, 11> kBackButtons = {
       "BackKey.CancelQuit",           "rate_game.DeleteRatePanel",
       "freecoins.Confirm",            "LevelController.DesactivateLevelElegidoScreen",
       "LevelController.Close_Screen", "Botones.CerrarTienda",
       "Botones.DesactivateOptionScreen", "Botones.backinfo",
-      "Botones.Despausar",            "Botones.PausedGame"};
+      "Botones.Despausar",            "Botones.PausedGame",
+      "MisionComponets.CloseMisions"};
   // Uncovered on the title only when no other screen is open over it.
   static constexpr std::string_view kTitleButton = "Botones.QuitGame";
 

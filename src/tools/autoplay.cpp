@@ -27,6 +27,7 @@
 #include "levelmap/lc_data.h"
 #include "minigame/MiniGameController.h"
 #include "minigame/PlayerMiniGame.h"
+#include "missions/MisionComponets.h"
 #include "equipment/Shop_Controller.h"
 #include "equipment/shop_data.h"
 #include "rewards/Avances_data.h"
@@ -551,6 +552,51 @@ void Autoplayer::take_gift() {
   frames(6);
 }
 
+bool Autoplayer::claims_waiting(int won) {
+  // On the title, the badge on the mission button; after a victory, the notice beside the victory
+  // panel, or the mini-boss or boss just beaten (its mission completes with the victory).
+  const MisionComponets* mc = MisionComponets::instance;
+  if (!mc) return false;
+  if (won == 0) return mc->ALERTA && mc->ALERTA->active_in_hierarchy();
+  return (mc->Aviso && mc->Aviso->active_in_hierarchy()) || won % 10 == 0;
+}
+
+void Autoplayer::claim_missions() {
+  if (!claims_waiting(0) || !tap_shown("MisionComponets.Open_basic")) return;
+  frames(40);
+  GameController& gc = *GameController::instance;
+  const std::string prefix = "MisionComponets.";
+  const char* tabs[3] = {"MisionComponets.Open_basic", "MisionComponets.Open_Middle", "MisionComponets.Open_pro"};
+  const char* tiers[3] = {"basic ", "mini ", "boss "};
+  for (int t = 0; t < 3; ++t) {
+    tap_shown(tabs[t]);
+    frames(6);
+    for (int guard = 0; guard < 12; ++guard) {
+      // A claim button is named after its handler with the mission's number.
+      std::string claim;
+      for (auto& b : touchable_buttons(engine_))
+        if (b.name.rfind(prefix, 0) == 0 && b.name.find(':') != std::string::npos && has_button(b.name)) claim = b.name;
+      if (claim.empty()) break;
+      const int before = gc.Coins;
+      if (!tap_shown(claim)) break;
+      claimed_.push_back(tiers[t] + claim.substr(claim.find(':') + 1));
+      // The gift's own screen: the coins panel, or a chest, each taken with its button.
+      for (int i = 0; i < 120; ++i) {
+        bool took = false;
+        for (const char* take : {"freecoins.Confirm", "Ruleta_Controller.MISION_BASIC_Reclamo",
+                                 "Ruleta_Controller.MISION_MIDDLE_RECLAMO", "Ruleta_Controller.MISION_PRO_RECLAMO"})
+          if (i >= 36 && has_button(take)) took = tap_shown(take);
+        if (took) break;
+        frames(1);
+      }
+      frames(40);
+      claim_coins_ += std::max(0, gc.Coins - before);
+    }
+  }
+  tap_shown("MisionComponets.CloseMisions");
+  frames(45);
+}
+
 bool Autoplayer::fire_once(int& shots) {
   GameController* gc = GameController::instance;
   New_Player_Controller* hero = New_Player_Controller::instance;
@@ -909,11 +955,18 @@ int Autoplayer::run() {
     bool bonus = false;
     while (r.attempts < opt_.max_attempts) {
       ++r.attempts;
-      if (!in_battle) shop_for(level);
+      if (!in_battle) {
+        claim_missions();
+        shop_for(level);
+      }
       r.bought.insert(r.bought.end(), bought_.begin(), bought_.end());
       r.spent += spent_;
       bought_.clear();
       spent_ = 0;
+      r.claimed.insert(r.claimed.end(), claimed_.begin(), claimed_.end());
+      r.claim_coins += claim_coins_;
+      claimed_.clear();
+      claim_coins_ = 0;
       if (!in_battle && !enter_level(level)) {
         out = Outcome::Stuck;
         r.result = "stuck";
@@ -944,8 +997,14 @@ int Autoplayer::run() {
     }
     if (bonus) continue;  // on the level map already
     if (level < opt_.last) {
-      // Shopping from the victory panel, then its next-level button; the map if it is gone.
+      // Shopping from the victory panel, then its next-level button; the map if it is gone. A
+      // mission to claim sends the player to the title first, where the mission screen is.
       wait_for_button("Botones.PlayLevels", 5);
+      if (claims_waiting(level)) {
+        tap_shown("Botones.ENDGAMEPARTIDA");
+        frames(60);
+        continue;
+      }
       shop_for(level + 1);
       in_battle = tap_shown("Botones.PlayLevels");
       if (!in_battle) {
@@ -976,6 +1035,8 @@ nlohmann::ordered_json report_json(const AutoplayReport& r) {
     j["bought"] = l.bought;
     j["spent"] = l.spent;
     j["skills_used"] = l.skills_used;
+    j["claimed"] = l.claimed;
+    j["claim_coins"] = l.claim_coins;
     levels.push_back(j);
   }
   nlohmann::ordered_json out;

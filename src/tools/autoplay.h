@@ -31,6 +31,8 @@ struct LevelResult {
   std::vector<std::string> bought;  // bought before it: "hat 3", "weapon 7", "skill 1", "life"
   int spent = 0;                    // coins those cost
   int skills_used = 0;              // battle skills fired, every attempt
+  std::vector<std::string> claimed;  // missions claimed before it, "basic 0", "mini 1", "boss 2"
+  int claim_coins = 0;               // coins those claims paid
 };
 
 struct AutoplayReport {
@@ -82,6 +84,10 @@ class Autoplayer {
   // The skill gift at a level's start: the advert watched to its close button, or declined.
   void take_gift();
   void watch_advert();
+  // On the title: opens the mission screen when its badge is lit, claims every mission ready on
+  // each tab, takes each gift, and closes the screen.
+  void claim_missions();
+  bool claims_waiting(int won_level);  // 0: on the title
   enum class Outcome { Won, Lost, Stuck, NotStarted };
   Outcome play_level(LevelResult& r);
   // A bonus level: the catcher steered under the coins with the held buttons, then continue,
@@ -113,6 +119,8 @@ class Autoplayer {
   std::vector<std::string> bought_;  // since the last level began
   std::string steering_;             // the steering button held down
   int spent_ = 0;
+  std::vector<std::string> claimed_;  // since the last level began
+  int claim_coins_ = 0;
   std::string error_;
 };
 

@@ -21,6 +21,7 @@
 #include "hero/New_Player_Controller.h"
 #include "levelmap/lc_data.h"
 #include "minigame/MiniGameController.h"
+#include "missions/MisionComponets.h"
 #include "missions/MisionController.h"
 #include "rewards/Ads.h"
 #include "rewards/Avances_data.h"
@@ -108,6 +109,7 @@ const std::vector<LiveEntry>& live_managers() {
       live<Ruleta_Controller>(),
       live<MiniGameController>(),
       live<TUTORIAL_CONTROLLER>(),
+      live<MisionComponets>(),
   };
   return list;
 }

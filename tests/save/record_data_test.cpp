@@ -59,6 +59,10 @@ TEST(RecordData, ShippedFileGivesTheSceneValues) {
   EXPECT_EQ(o.missions.checklist_minibosses.size(), 8u);
   EXPECT_EQ(o.roulette.FreeCoinPro.size(), 9u);
   EXPECT_GT(o.roulette.FreeCoinPro[0], 0);
+  scenes::MissionGifts g = scenes::load_mission_gifts(std::string(TVQ_SOURCE_DIR) + "/data");
+  EXPECT_EQ(g.basic.size(), 4u);
+  EXPECT_EQ(g.mini.size(), 8u);
+  EXPECT_EQ(g.boss.size(), 8u);
 }
 
 struct BadFile {
@@ -87,7 +91,7 @@ const BadFile kBadFiles[] = {
     {"negative price", [](json& j) { j["Skills_set_info"]["precio"][4] = -5; },
      "data file records.json, entry Skills_set_info, field 'precio': must be a list of 10 whole numbers from 0"},
     {"text for a number", [](json& j) { j["MisionController"]["suma_ara"] = "10"; },
-     "data file records.json, entry MisionController, field 'suma_ara': must be a whole number from 0 to 999999999"},
+     "data file records.json, entry MisionController, field 'suma_ara': must be a whole number from 1 to 50"},
     {"fraction for a whole number", [](json& j) { j["lc_data"]["maxLevel"] = 1.5; },
      "data file records.json, entry lc_data, field 'maxLevel': must be a whole number from 1 to 161"},
     {"first level locked", [](json& j) { j["lc_data"]["maxLevel"] = 0; },
@@ -124,6 +128,16 @@ const BadFile kBadFiles[] = {
     {"entry not an object", [](json& j) { j["shop_data"] = json::array(); },
      "data file records.json, entry shop_data, field '(entry)': must be an object of the class's fields"},
     {"not an object", [](json& j) { j = json::array(); }, "data file records.json: must hold one JSON object"},
+    {"no mission gifts", [](json& j) { j.erase("mission_gifts"); },
+     "data file records.json, entry mission_gifts, field '(entry)': must be present and hold an object"},
+    {"a gift its tier cannot give", [](json& j) { j["mission_gifts"]["boss"][3] = "coins"; },
+     "data file records.json, entry mission_gifts, field 'boss': must be an array of 8 gifts, each one of golden, "
+     "purple"},
+    {"a gift for each mission", [](json& j) { j["mission_gifts"]["basic"].erase(0); },
+     "data file records.json, entry mission_gifts, field 'basic': must be an array of 4 gifts, each one of basic, "
+     "coins, golden"},
+    {"an unknown tier", [](json& j) { j["mission_gifts"]["extra"] = json::array(); },
+     "data file records.json, entry mission_gifts, field 'extra': unknown field"},
 };
 
 void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
@@ -136,6 +150,7 @@ TEST_P(RecordDataErrors, NameFileEntryAndField) {
   Owners o;
   try {
     scenes::read_record_starts(j.dump(), o.all());
+    scenes::read_mission_gifts(j.dump());
     FAIL() << "accepted";
   } catch (const scenes::DataError& e) {
     EXPECT_EQ(std::string(e.what()), GetParam().message);

@@ -117,9 +117,12 @@ std::vector<Record> all_records() {
                             "enemy_magia_random", "enemy_magia_final"}),
       record<MisionController>("misiondata", "MisionController", [] { return MisionController::instance; },
                                [](MisionController& r) {
+                                 // Consistent with the progress: levels 1 to 40 won complete the
+                                 // first two mini-boss and boss missions.
                                  r.checklist_basic[2] = true;
+                                 for (size_t k = 0; k < 2; ++k) r.checklist_minibosses[k] = r.checklist_bosses[k] = true;
                                  r.suma_enemy = 240;
-                                 r.killed_bird = 17;
+                                 r.killed_bird = 7;
                                  r.before_claim_boss[7] = true;
                                },
                                {"checklist_basic", "checklist_minibosses", "checklist_bosses", "suma_enemy",

@@ -32,6 +32,7 @@ const Case kScreens[] = {
     {"information", {"Botones.Information"}, "Botones.backinfo", "Botones.QuitGame"},
     {"shop", {"Botones.RULETABUTTON"}, "Botones.CerrarTienda", "Botones.QuitGame"},
     {"level map", {"LevelController.Button_ChooseLevels"}, "LevelController.Close_Screen", "Botones.QuitGame"},
+    {"missions", {"MisionComponets.Open_basic"}, "MisionComponets.CloseMisions", "Botones.QuitGame"},
     {"level popup",
      {"LevelController.Button_ChooseLevels", "LevelController.ActivateLevelElegidoScreen:1"},
      "Botones.PlayLevels",

@@ -46,10 +46,16 @@ TEST_F(Title, PauseDoesNothingOnTheTitle) {
   EXPECT_EQ(h.engine().clock().time_scale, 1.0f);
 }
 
-TEST_F(Title, ButtonsOfScreensNotBuiltYetRefuse) {
+TEST_F(Title, TheMissionsButtonOpensItsScreenAndItsCloseButtonSendsItAway) {
   int before = h.count_played("errorskill");
   ASSERT_TRUE(h.tap("MisionComponets.Open_basic"));
-  EXPECT_EQ(h.count_played("errorskill"), before + 1);
+  h.seconds(0.6);
+  EXPECT_EQ(h.count_played("errorskill"), before);
+  EXPECT_TRUE(on_canvas(rect_of(UIANIMATION::instance->PANTALLA_MISIONES)));
+  ASSERT_TRUE(h.tap("MisionComponets.CloseMisions"));
+  h.seconds(0.6);
+  EXPECT_TRUE(off_canvas(rect_of(UIANIMATION::instance->PANTALLA_MISIONES)));
+  EXPECT_TRUE(h.has_button("MisionComponets.Open_basic"));
 }
 
 // Where nothing opens a store link (a desktop), the rating button says so instead.

@@ -157,6 +157,30 @@ TEST_F(AutoplayRun, TakesTheSkillGiftOrDeclinesItByTheAdvertMode) {
   }
 }
 
+TEST_F(AutoplayRun, ClaimsTheMissionsItCompletesOnTheMissionScreenBetweenLevels) {
+  // Level 10 won: its mini-boss mission waits on the title. One more soldier completes the first
+  // basic mission in level 11, whose victory shows the notice.
+  fs::path save = prepared_save("missions.db", 10, 0);
+  {
+    auto st = platform::SqliteStore::open(save.string());
+    st->set_string("misiondata", R"({"killed_enemy":19,"suma_enemy":20})");
+    st->close();
+  }
+  auto j = run_report(save, "--autoplay 11-12 --skill 1");
+  ASSERT_EQ(j["levels"].size(), 2u);
+  SCOPED_TRACE(j.dump());
+  EXPECT_EQ(j["levels"][0]["claimed"], nlohmann::json::array({"mini 0"}));
+  EXPECT_EQ(j["levels"][0]["claim_coins"], 0);  // a chest
+  EXPECT_EQ(j["levels"][1]["claimed"], nlohmann::json::array({"basic 0"}));
+  EXPECT_GE(j["levels"][1]["claim_coins"].get<int>(), 50);
+  EXPECT_LT(j["levels"][1]["claim_coins"].get<int>(), 120);
+  auto st = platform::SqliteStore::open(save.string());
+  auto m = nlohmann::json::parse(st->get_string("misiondata").value_or("{}"));
+  EXPECT_EQ(m["before_claim_mini"][0], true);
+  EXPECT_EQ(m["suma_enemy"], 40);
+  st->close();
+}
+
 TEST_F(AutoplayRun, FightsABossThroughItsWeakPointsAndSaysTheLevelBroughtIt) {
   // Six weak points, two groups, and time enough for the boss's patterns.
   auto j = run_report(prepared_save("boss.db", 59, 0), "--autoplay 60-60 --skill 1");

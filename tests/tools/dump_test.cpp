@@ -57,7 +57,7 @@ TEST(Dump, LiveHasEveryManagerWithARecordOrALiveState) {
         "SkillActiveInScene", "GameController", "New_Player_Controller", "ManagerSave", "SOUND_CONTROLLER", "Botones",
         "UIANIMATION", "Continue_Pantalla", "Intanciate_grid", "NewEnemysController", "BOSSCONTROL_2020",
         "Skills_Controller", "Shop_Controller", "Change_Items", "GENERATOR_COINS", "CamaraController", "Fade_Head",
-        "Ads", "freecoins"})
+        "Ads", "freecoins", "MisionComponets"})
     EXPECT_TRUE(live.contains(name)) << name;
   EXPECT_EQ(live["ManagerSave"]["FirstTime"], 1);
   EXPECT_EQ(live["SOUND_CONTROLLER"]["sonando"], 1);  // the battle's track, faded in
