@@ -10,8 +10,9 @@
 void ani_hand::on_enable() { t_ = 0; }
 
 void ani_hand::update() {
-  // It shows how to shoot in a battle: once the battle is over (quit, lost) it has nothing to show.
-  if (GameController::instance && !GameController::instance->GAMESTART) {
+  // It shows how to shoot in a battle: once the battle is over (quit, lost, won) it has nothing
+  // to show, and must not lie over the victory panel.
+  if (const GameController* gc = GameController::instance; gc && (!gc->GAMESTART || gc->BOSSDEATH_ENDGAME)) {
     game_object().set_active(false);
     return;
   }

@@ -74,6 +74,27 @@ TEST_F(Tutorial, AFreshSaveIsLedFromTheTitleToTheFirstShot) {
   EXPECT_TRUE(Avances_data::instance->TUTORIAL_LEVEL);
 }
 
+// A first battle won while the aiming hand still plays: neither hand lies over the victory panel.
+TEST_F(Tutorial, AFirstVictoryWhileTheAimingHandPlaysTakesBothHandsAway) {
+  for (const char* next : {"LevelController.Button_ChooseLevels", "LevelController.ActivateLevelElegidoScreen:1",
+                           "Botones.PlayLevels"}) {
+    ASSERT_TRUE(h.tap(next)) << next;
+    h.seconds(0.8);
+  }
+  h.seconds(0.3);
+  ASSERT_TRUE(tc->Ani_Mano->active_self());
+  GameController& gc = *GameController::instance;
+  gc.PointsForNextLevel[1] = 1;
+  gc.ActualizarKills(1, false);
+  h.frames(2);
+  EXPECT_FALSE(tc->Ani_Mano->active_self());
+  h.seconds(6.0);
+  ASSERT_TRUE(gc.Victory_active);
+  EXPECT_FALSE(tc->Ani_Mano->active_self());
+  EXPECT_FALSE(drawn(tc->mano));
+  EXPECT_FALSE(Avances_data::instance->TUTORIAL_LEVEL);
+}
+
 TEST_F(Tutorial, TheHandStopsAtItsLastAnchorAndAFifthAdvanceEndsIt) {
   ASSERT_EQ(tc->positions.size(), 4u);
   tc->number = 3;
