@@ -23,10 +23,11 @@ class MisionController : public core::Component {
   std::vector<bool> checklist_basic = std::vector<bool>(kBasic, false);
   std::vector<bool> checklist_minibosses = std::vector<bool>(kSeasons, false);
   std::vector<bool> checklist_bosses = std::vector<bool>(kSeasons, false);
-  int suma_enemy = 0;
-  int suma_ara = 0;
-  int suma_tank = 0;
-  int suma_bird = 0;
+  // The first targets (data/records.json sets the same): a controller is valid before any read.
+  int suma_enemy = kStep[0];
+  int suma_ara = kStep[1];
+  int suma_tank = kStep[2];
+  int suma_bird = kStep[3];
   int killed_enemy = 0;
   int killed_arac = 0;
   int killed_bird = 0;

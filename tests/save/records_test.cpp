@@ -29,6 +29,9 @@ struct Record {
   std::function<ordered_json()> live;
   std::function<void()> change;  // gives every kind of field a value the scene does not have
   std::vector<std::string> names;  // the stored form: every field, in order
+  // The fields a record written by a default-made object loses when read back (none, if the
+  // object's own defaults keep to its ranges).
+  std::function<std::vector<std::string>()> fresh_skipped;
 };
 
 template <class T>
@@ -39,7 +42,14 @@ Record record(std::string key, std::string owner, T* (*inst)(), std::function<vo
                 [key, inst] { ManagerSave::Guardar(key, inst()); },
                 [inst] { return core::record_json(*inst()); },
                 [inst, change] { change(*inst()); },
-                std::move(names)};
+                std::move(names),
+                [] {
+                  T fresh, again;
+                  const core::RecordReadResult r = core::read_record(again, core::write_record(fresh));
+                  std::vector<std::string> lost(r.skipped.begin(), r.skipped.end());
+                  if (!r.ok()) lost.push_back("(unreadable)");
+                  return lost;
+                }};
 }
 
 std::vector<Record> all_records() {
@@ -166,6 +176,10 @@ TEST_F(Records, EachIsStoredUnderItsKeyWithEveryFieldInDeclarationOrder) {
   auto sk = parsed(h->store(), "skillsetinfo");
   EXPECT_TRUE(sk["setinfo"][0].is_string());
   EXPECT_TRUE(sk["xDamage"].is_number());
+}
+
+TEST(RecordDefaults, ADefaultMadeRecordReadsBackWhole) {
+  for (auto& r : all_records()) EXPECT_EQ(r.fresh_skipped(), std::vector<std::string>{}) << r.key;
 }
 
 TEST_F(Records, EachComesBackAfterARestart) {
