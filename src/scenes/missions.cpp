@@ -206,7 +206,8 @@ void build_screen(Scene& s, MisionComponets& mc, const MissionGifts& gifts) {
       Claim op = boss ? gift.boss_op : gift.mini_op;
       const char* handler = boss ? gift.boss : gift.mini;
       const float x = (k < 4 ? -1.0f : 1.0f) * (w + 16) / 2;
-      std::string picture = boss ? "boss." + std::to_string(k + 1) + ".body" : "ui.icon.skull";
+      // Each row shows the season's own opponent: its boss, or its mini-boss's portrait.
+      std::string picture = (boss ? "boss." : "miniboss.") + std::to_string(k + 1) + (boss ? ".body" : ".portrait");
       const std::string name = numbered(std::string("MisionComponets.") + handler + ":", k);
       RowParts r = row(s, g, numbered(row_name, k), {x, row_y(k % 4)}, w, picture.c_str(), gift.picture, name,
                        [m, op, k] { (m->*op)(k); }, true, 20);
