@@ -279,10 +279,21 @@ std::vector<core::SceneBuildStep> sprite_build_steps(const std::vector<std::stri
 
 std::vector<core::SceneBuildStep> clip_build_steps() {
   std::vector<core::SceneBuildStep> out;
+  // The music tracks are made on first use (or by the workers), so their takes are light: they
+  // share one step, which keeps the title early.
+  std::vector<std::string> music;
   for (const auto& st : assets::clip_steps()) {
     std::string name = st.name;
+    if (name.rfind("music: ", 0) == 0) {
+      music.push_back(name);
+      continue;
+    }
     out.push_back({"sounds: " + name, [name](core::Scene&) { take_shared("clips/" + name); }});
   }
+  if (!music.empty())
+    out.push_back({"sounds: music", [music](core::Scene&) {
+                     for (const auto& name : music) take_shared("clips/" + name);
+                   }});
   return out;
 }
 
