@@ -109,7 +109,9 @@ core::Sequence MiniBoss_control::TypeSentence(std::string line, core::UiText* te
     text->text.append(line, i, n);
     if (line[i] != ' ') ui_miniboss::instance->Blip(int(i));
     i += n;
-    co_await core::next_frame();
+    // A character a frame of running game: a paused game holds the line where it is.
+    do co_await core::next_frame();
+    while (engine().clock().time_scale <= 0.0f);
   }
 }
 

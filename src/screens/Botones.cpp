@@ -322,7 +322,12 @@ void Botones::PointUp() {
   invoke("ActivateAfterSkill", 0.1, [this] { ActivateAfterSkill(); });
 }
 
-void Botones::ActivateAfterSkill() { New_Player_Controller::instance->states = 0; }
+// A battle button let go gives the aim back, except while the mini-boss speaks: its dialogue
+// holds the aim until its last line, and a tap on pause must not free it early.
+void Botones::ActivateAfterSkill() {
+  if (GameController::instance->textMini) return;
+  New_Player_Controller::instance->states = 0;
+}
 
 void Botones::ActivateSkillsObjects() {
   activate(Screen_Skills, true);

@@ -82,6 +82,13 @@ TEST_F(MiniBossFight, ItArrivesWithItsWarningAndMusicAndSpeaksWhileTheFieldIsFro
   // Typed one character a frame, with its voice.
   const std::string& first = mc->Dialogos[0];
   EXPECT_LT(line().size(), first.size());
+  // Paused half way, the line holds where it is; it goes on with the game, and the taps on the
+  // pause buttons leave the aim held.
+  ASSERT_TRUE(h.tap("Botones.PausedGame"));
+  const std::string held = line();
+  h.frames(int(first.size()) + 2);
+  EXPECT_EQ(line(), held);
+  ASSERT_TRUE(h.tap("Botones.Despausar"));
   h.frames(int(first.size()) + 2);
   EXPECT_EQ(line(), first);
   EXPECT_GT(h.count_played("voice"), 3);
