@@ -10,7 +10,6 @@ namespace {
 using core::Image;
 constexpr float kOut = 6.0f;
 constexpr Color kIce = Color::hex(0x8fe3ff);
-constexpr Color kIceDeep = Color::hex(0x3f9fe0);
 constexpr Color kFire = Color::hex(0xff7a2e);
 constexpr Color kFireCore = Color::hex(0xffd84a);
 constexpr Color kSoul = Color::hex(0x7fe8ff);
