@@ -17,6 +17,7 @@
 #include "screens/AlphaFollow.h"
 #include "screens/Botones.h"
 #include "screens/CanvasSpot.h"
+#include "screens/EndingScreen.h"
 #include "screens/ScreenLock.h"
 #include "screens/UIANIMATION.h"
 #include "screens/UiShiftWhen.h"
@@ -153,7 +154,12 @@ void build_victory_panel(Scene& s, GameController& gc, UIANIMATION& ua, ads_basi
   shift.when = [] { return lc_data::instance->maxLevel > 160; };
   shift.x_when = kPairAloneShift;
   GameObject& back = ui::button(s, "Botones.ENDGAMEPARTIDA", pair, {kBackAnchor, 0}, {0, kRowY}, {kBackW, 88},
-                                style("red", "ui.icon.home", "MENU", 26), [] { Botones::instance->ENDGAMEPARTIDA(); });
+                                style("red", "ui.icon.home", "MENU", 26), [] {
+                                  // Past the last level the journey's end is shown on the way back.
+                                  const bool last = GameController::instance->level > 160;
+                                  Botones::instance->ENDGAMEPARTIDA();
+                                  if (last && EndingScreen::instance) EndingScreen::instance->ShowAfterVictory();
+                                });
   set_pivot(back, {1, 0});
   gc.ButtonBack = &image_of(back);
   GameObject& shop = ui::button(s, "Botones.ITEMBUTTONS", pair, {kShopAnchor, 0}, {0, kRowY}, {kShopW, 88},
@@ -233,6 +239,61 @@ void build_rating(Scene& s, rate_game& rg) {
   rate.set_active(false);
 }
 
+// ---- the closing screen after the last level ----
+
+void build_ending(Scene& s) {
+  GameObject& c = ui::canvas(s, "EndingCanvas", 44);
+  GameObject& holder = ui::rect(s, "EndingScreen", c, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  holder.get_component<core::UiRect>()->stretch();
+  EndingScreen& es = holder.add_component<EndingScreen>();
+  es.root = &holder;
+  dim(s, "EndingDim", holder, core::Color(20, 16, 36, 215));
+  GameObject& box = ui::panel(s, "EndingPanel", holder, {0.5f, 0.5f}, {0, EndingScreen::kAwayY}, {1120, 660}, true);
+  es.box = &box;
+  ui::text(s, "EndingTitle", box, "THE TOWER STANDS!", 40, {0.5f, 1}, {0, -46}, {900, 56});
+  ui::text(s, "EndingLine", box, "All eight seasons are won. Thank you for playing!", 24, {0.5f, 1}, {0, -112},
+           {1000, 40});
+
+  // The trophies: every season's boss, and its mini-boss beneath.
+  for (int k = 0; k < 8; ++k) {
+    const float x = (float(k) - 3.5f) * 124.0f;
+    GameObject& boss = ui::image(s, numbered("EndingBoss.", k), box, "boss." + std::to_string(k + 1) + ".body",
+                                 {0.5f, 0.5f}, {x, 140}, {104, 104});
+    image_of(boss).preserve_aspect = true;
+    GameObject& mini = ui::image(s, numbered("EndingMiniBoss.", k), box,
+                                 "miniboss." + std::to_string(k + 1) + ".portrait", {0.5f, 0.5f}, {x, 40}, {72, 72});
+    image_of(mini).preserve_aspect = true;
+  }
+  for (int i = 0; i < 3; ++i) {
+    GameObject& burst = ui::rect(s, numbered("EndingBurst.", i), box, {0.5f, 0.5f}, {float(i - 1) * 380.0f, 140}, {10, 10});
+    burst.add_component<StarBurst>();
+    burst.set_active(false);
+    es.bursts.push_back(&burst);
+  }
+
+  // The totals, two columns of three.
+  struct Row {
+    const char* icon;
+    const char* label;
+  };
+  const Row rows[] = {{"ui.icon.level", "LEVELS WON"}, {"ui.icon.star", "STARS"},  {"ui.icon.skull", "BOSSES"},
+                      {"ui.icon.sword", "MINI-BOSSES"}, {"ui.icon.shop", "EQUIPMENT"}, {"ui.icon.coin", "COINS"}};
+  const float col_w = 480;
+  for (int i = 0; i < 6; ++i) {
+    const Vec2 at{(i < 3 ? -1.0f : 1.0f) * (col_w / 2 + 20), -56.0f - 64.0f * float(i % 3)};
+    GameObject& row = ui::rect(s, numbered("EndingRow.", i), box, {0.5f, 0.5f}, at, {col_w, 54});
+    GameObject& icon = ui::image(s, "Icon", row, rows[i].icon, {0, 0.5f}, {27, 0}, {44, 44});
+    image_of(icon).preserve_aspect = true;
+    ui::text(s, "Label", row, rows[i].label, 24, {0, 0.5f}, {70 + 130, 0}, {260, 44}, core::Align::Start);
+    GameObject& value = ui::text(s, "Value", row, "", 26, {1, 0.5f}, {-110, 0}, {220, 44}, core::Align::End);
+    es.values.push_back(&text_of(value));
+  }
+  EndingScreen* e = &es;
+  ui::button(s, "EndingScreen.Close", box, {0.5f, 0}, {0, 62}, {320, 84}, style("green", "ui.icon.home", "CONTINUE", 28),
+             [e] { e->Close(); });
+  holder.set_active(false);
+}
+
 }  // namespace
 
 void register_victory_templates(core::Engine& engine) {
@@ -247,6 +308,7 @@ void build_victory(Scene& scene, GameContext&) {
   build_victory_panel(scene, gc, ua, ab);
   build_rating(scene, *Botones::instance->rg);
   build_free_coins(scene, *freecoins::instance);
+  build_ending(scene);
   ui::canvas(scene, kFxCanvas, 50);
 }
 

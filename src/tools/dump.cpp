@@ -22,6 +22,7 @@
 #include "levelmap/lc_data.h"
 #include "minigame/MiniGameController.h"
 #include "missions/MisionComponets.h"
+#include "screens/EndingScreen.h"
 #include "missions/MisionController.h"
 #include "rewards/Ads.h"
 #include "rewards/Avances_data.h"
@@ -110,6 +111,7 @@ const std::vector<LiveEntry>& live_managers() {
       live<MiniGameController>(),
       live<TUTORIAL_CONTROLLER>(),
       live<MisionComponets>(),
+      live<EndingScreen>(),
   };
   return list;
 }

@@ -70,6 +70,11 @@ TEST(ReviewPictures, VictoryAfterTheLastLevel) {
   gc.ActualizarKills(1, false);
   h.seconds(6.0);
   shot(h, "victory_last_level.png");
+  ASSERT_TRUE(h.tap("Botones.ENDGAMEPARTIDA"));
+  h.seconds(1.0);
+  shot(h, "ending_arriving.png");
+  h.seconds(1.5);
+  shot(h, "ending.png");
 }
 
 TEST(ReviewPictures, RatingAndFreeCoinsPanels) {

@@ -15,6 +15,7 @@
 #include "rewards/freecoins.h"
 #include "rewards/rate_game.h"
 #include "screens/Botones.h"
+#include "screens/EndingScreen.h"
 #include "screens/UIANIMATION.h"
 #include "support/game_harness.h"
 
@@ -305,6 +306,57 @@ TEST_F(Victory, TheLastLevelLeavesTheNextButtonHidden) {
   EXPECT_EQ(gc->Coins - coins, gc->coin_ads[160]);
   Botones::instance->GetRate();
   EXPECT_FALSE(Botones::instance->rg->RATEUS->active_self());
+}
+
+// ---- the journey's end ----
+
+// Back to the menu after the last level: the closing screen with the playthrough's totals, then
+// the title. After any other level the menu button goes straight to the title.
+TEST_F(Victory, TheLastLevelWonShowsTheEndingWithItsTotalsOnTheWayToTheTitle) {
+  begin(9);
+  win(10);
+  ASSERT_TRUE(h.tap("Botones.ENDGAMEPARTIDA"));
+  h.seconds(1.5);
+  EXPECT_FALSE(EndingScreen::instance->root->active_self());
+
+  for (int lv = 1; lv < 160; ++lv) {
+    lc->Ya_Lo_Pase[size_t(lv)] = lv != 30;  // one mini-boss level left unwon
+    lc->starts[size_t(lv)] = gc->GetLevelBonnus[size_t(lv)] ? 0 : 2;
+  }
+  begin(160);
+  lc->maxLevel = 160;
+  win(10);
+  gc->ActivateBoss[160] = true;  // off only so that the kill could win it
+  const EndingScreen::Totals t = EndingScreen::Count();
+  EXPECT_EQ(t.levels_won, 159);
+  EXPECT_EQ(t.levels, 160);
+  EXPECT_EQ(t.stars_max, 3 * 152) << "the eight coin-catching levels give no stars";
+  EXPECT_EQ(t.stars, 2 * 151 + 3);
+  EXPECT_EQ(t.bosses, 8);
+  EXPECT_EQ(t.bosses_max, 8);
+  EXPECT_EQ(t.mini_bosses, 7);
+  EXPECT_EQ(t.mini_bosses_max, 8);
+  EXPECT_EQ(t.coins, gc->Coins);
+
+  ASSERT_TRUE(h.tap("Botones.ENDGAMEPARTIDA"));
+  h.seconds(2.0);
+  EndingScreen& es = *EndingScreen::instance;
+  ASSERT_TRUE(es.root->active_self());
+  EXPECT_EQ(es.values[0]->text, "159 / 160");
+  EXPECT_EQ(es.values[3]->text, "7 / 8");
+  // The title waits under the screen: a tap on its shop button finds the screen.
+  const auto items = h.button_centre("Botones.ITEMBUTTONS");
+  ASSERT_TRUE(items);
+  h.click(*items);
+  h.seconds(0.6);
+  EXPECT_FALSE(Botones::instance->OpenUi);
+  ASSERT_TRUE(h.tap("EndingScreen.Close"));
+  h.seconds(0.6);
+  EXPECT_FALSE(es.root->active_self());
+  h.click(*items);
+  h.seconds(0.6);
+  EXPECT_TRUE(Botones::instance->OpenUi);
+  EXPECT_FALSE(gc->Victory_active);
 }
 
 // ---- the advert bonus ----
