@@ -1,4 +1,4 @@
-// Pictures of the mini-boss for looking at by eye: TVQ_SCREENSHOTS=dir runs it; otherwise it is
+// Pictures of the bosses and mini-bosses for looking at by eye: TVQ_SCREENSHOTS=dir runs it; otherwise it is
 // skipped.
 #include <gtest/gtest.h>
 
@@ -6,9 +6,11 @@
 #include <string>
 
 #include "battle/GameController.h"
+#include "bosses/BOSSCONTROL_2020.h"
 #include "bosses/MiniBoss_control.h"
 #include "enemies/Enemigo_Controller.h"
 #include "enemies/NewEnemysController.h"
+#include "hero/PISO_CONTROLLER.h"
 #include "levelmap/LevelController.h"
 #include "support/game_harness.h"
 
@@ -34,6 +36,31 @@ struct MiniBossPictures : ::testing::Test {
     ASSERT_TRUE(e.renderer()->screenshot(e.build_draw_list(), dir + "/" + name));
   }
 };
+
+// Each season's boss on arrival, and its row of spikes hanging from the top while the tower is up.
+TEST_F(MiniBossPictures, EachBossAndItsSpikesFromAbove) {
+  for (int k = 1; k <= 8; ++k) {
+    h.start_battle(20 * k);
+    GameController* gc = GameController::instance;
+    NewEnemysController::instance->CancelAll();
+    ASSERT_TRUE(h.kill_soldiers_until([&] { return gc->Boss_Active; }));
+    h.seconds(1.5);
+    shot("boss" + std::to_string(k) + ".png");
+    core::GameObject& floor = *h.scene().find_any("Floor");
+    floor.set_position({floor.position().x, PISO_CONTROLLER::kTopY});
+    h.frames(1);
+    BOSSCONTROL_2020& bc = *BOSSCONTROL_2020::instance;
+    bc.random = 2;
+    bc.Attack();
+    bc.atacando = true;
+    h.seconds(0.7);
+    shot("boss" + std::to_string(k) + "_spikes.png");
+    ASSERT_TRUE(h.tap("Botones.PausedGame"));
+    h.seconds(0.3);
+    ASSERT_TRUE(h.tap("Botones.OptionsEndPause"));
+    h.seconds(1.5);
+  }
+}
 
 TEST_F(MiniBossPictures, EachMiniBossSpeaksFightsAndTeleports) {
   for (int k = 1; k <= 8; ++k) {
