@@ -94,10 +94,28 @@ def whole(x):
     return int(math.floor(x + 0.5))
 
 
+def hero_magic(n):
+    """The top damage of a shot an average player's hero has on level n: 100 bare, about 300 with
+    the gear the coins of 160 levels buy (read off the automatic player's reports). Enemy life is
+    sized for a bare hero and grown with this, so the gear keeps pace instead of outgrowing them."""
+    return 100.0 + 200.0 * progress(n) ** 0.8
+
+
+def hero_life(n):
+    """The hero's full life on level n, the same way: 100 bare, about 300 late."""
+    return 100.0 + 200.0 * progress(n) ** 0.75
+
+
+def hero_evasion(n):
+    """The evasion the skill gifts and chests give along the way (about 80 by the end): a throw
+    carries it on top, so the gifts soften throws without making them harmless."""
+    return 80.0 * progress(n)
+
+
 def mini_boss_life(s):
     """The mini-boss of season s: a fight of about a minute for an average player early on, two
-    late, a peak below the boss's."""
-    return 500.0 * (1 + 0.6 * (s - 1))
+    late, a peak below the boss's. The first one is a new player's first peak: a little less."""
+    return 400.0 if s == 1 else 500.0 * (1 + 0.6 * (s - 1))
 
 
 def weak_points(n):
@@ -149,8 +167,14 @@ def level_entry(n):
     # takes one or two head shots, and its throw takes a quarter to a half of the hero's life
     # (a head hit doubles it). A peak's soldiers are a little tougher, hit harder, come more at
     # once, sooner, and throw sooner; late peaks add less to the throw, which already hurts most.
-    enemy_life = whole((60 + 160 * t ** 1.15) * (1 + 0.06 * k))  # shown over "/500"
-    enemy_magic = whole((16 + 36 * t) * (1 + 0.45 * k * (1 - 0.6 * t)))
+    # Soldiers and waves grow with most of the hero's gear, not all of it: gear still pays off.
+    grow_hit = 1 + 0.85 * (hero_magic(n) / 100.0 - 1)
+    grow_hurt = 1 + 0.65 * (hero_life(n) / 100.0 - 1)
+    # A boss's stones come in volleys: they grow less.
+    grow_stones = 1 + 0.3 * (hero_life(n) / 100.0 - 1)
+    bare_life = (60 + 160 * t ** 1.15) * (1 + 0.06 * k)
+    enemy_life = whole(bare_life * grow_hit)  # shown over "/500"
+    enemy_magic = whole((16 + 36 * t) * (1 + 0.45 * k * (1 - 0.6 * t)) * grow_hurt + 0.5 * hero_evasion(n))
     alive = min(6, max(2, whole(2 + 3 * t ** 0.7)) + whole(0.8 * k), kills)
     pace = round(6.0 - 3.2 * t ** 0.8 - 0.5 * k, 2)
     attack_min = max(2, whole(7 - 3.6 * t) - whole(0.8 * k))
@@ -167,7 +191,7 @@ def level_entry(n):
     # Par: the shots a strong player needs (one head shot a soldier while it dies of one, more as
     # soldiers toughen), with an allowance for misses that shrinks through each season and through
     # the game, and most on a peak. Waves and the boss fights add their share once they are played.
-    strong_shots_per_kill = max(1.0, 1.0 + (enemy_life - 95) / 82)
+    strong_shots_per_kill = max(1.0, 1.0 + (bare_life - 95) / 82)
     # Never tighter than a strong player's own count with a miss in ten.
     slack = max(1.1, 1 + (1.1 - 0.4 * place - 0.65 * p) * (1 - 0.3 * k))
     # The first lessons forgive more: a new player still learning the pull keeps three stars.
@@ -233,10 +257,10 @@ def level_entry(n):
             # Sized, like the soldiers, for a hero of 100 life and 50..99 damage: a bird or a
             # spider takes one to three shots and bites like a light throw; a tank takes two to five
             # and its ram costs a sixth to a third of the hero's life.
-            "life_basic_enemy": round_to(30 + 80 * t ** 1.1, 5),
-            "life_tank_enemy": round_to(100 + 240 * t ** 1.1, 5),
-            "ataque_basic": whole(8 + 12 * t),
-            "ataque_pro": whole(15 + 20 * t),
+            "life_basic_enemy": round_to((30 + 80 * t ** 1.1) * grow_hit, 5),
+            "life_tank_enemy": round_to((100 + 240 * t ** 1.1) * grow_hit, 5),
+            "ataque_basic": whole((8 + 12 * t) * grow_hurt),
+            "ataque_pro": whole((15 + 20 * t) * grow_hurt),
             "max_waves_for_level": waves,
             "max_count_enemy": birds_bound,
             "time_to_call": wave_pace,
@@ -254,7 +278,8 @@ def level_entry(n):
         "ui_miniboss": {
             # Boss stones; a volley's small stones do half. Tuned so that an average player
             # meets a boss volley or two per fight without the revive coins running out.
-            "list_damage_for_level": whole(6 + 30 * t),
+            # The first season's boss is a new player's first: its stones hurt a little less.
+            "list_damage_for_level": whole((6 + 30 * t) * grow_stones * (0.7 if s == 1 else 1.0)),
         },
         "Avances_data": {
             "GetGifSkill": planned_gift(n) and LANDED["skill_gift"],
