@@ -46,6 +46,10 @@ SEASON_STEP = 0.85
 D_MAX = (SEASONS - 1) * SEASON_STEP + 1.0
 
 
+# The share of the usual par a boss level allows.
+PEAK_PAR = 0.62
+
+
 def season_of(n):
     """Season 1..8 of level n (level 0 counts as season 1)."""
     return max(0, n - 1) // SEASON + 1
@@ -115,12 +119,14 @@ def hero_evasion(n):
 def mini_boss_life(s):
     """The mini-boss of season s: a fight of about a minute for an average player early on, two
     late, a peak below the boss's. The first one is a new player's first peak: a little less."""
-    return 400.0 if s == 1 else 500.0 * (1 + 0.6 * (s - 1))
+    return 300.0 if s == 1 else 500.0 * (1 + 0.6 * (s - 1))
 
 
 def weak_points(n):
-    """The boss's weak points: three more every second season (3, 3, 6, 6, 9, 9, 12, 12)."""
-    return 3 * ((season_of(n) + 1) // 2) if is_boss_level(n) else 0
+    """The boss's weak points, in threes: three more every second season up to nine (3, 3, 6, 6,
+    9, 9, 9, 9); the last bosses' stones and volleys already hit harder, more points would leave a
+    new player no revives."""
+    return (3, 3, 6, 6, 9, 9, 9, 9)[season_of(n) - 1] if is_boss_level(n) else 0
 
 
 def planned_waves(n):
@@ -171,10 +177,12 @@ def level_entry(n):
     grow_hit = 1 + 0.85 * (hero_magic(n) / 100.0 - 1)
     grow_hurt = 1 + 0.65 * (hero_life(n) / 100.0 - 1)
     # A boss's stones come in volleys: they grow less.
-    grow_stones = 1 + 0.3 * (hero_life(n) / 100.0 - 1)
+    grow_stones = 1 + 0.1 * (hero_life(n) / 100.0 - 1)
     bare_life = (60 + 160 * t ** 1.15) * (1 + 0.06 * k)
     enemy_life = whole(bare_life * grow_hit)  # shown over "/500"
     enemy_magic = whole((16 + 36 * t) * (1 + 0.45 * k * (1 - 0.6 * t)) * grow_hurt + 0.5 * hero_evasion(n))
+    if mini and s == 1:
+        enemy_magic = whole(0.7 * enemy_magic)  # the first mini-boss: a new player's first peak
     alive = min(6, max(2, whole(2 + 3 * t ** 0.7)) + whole(0.8 * k), kills)
     pace = round(6.0 - 3.2 * t ** 0.8 - 0.5 * k, 2)
     attack_min = max(2, whole(7 - 3.6 * t) - whole(0.8 * k))
@@ -204,8 +212,12 @@ def level_entry(n):
         par += math.ceil(weak_points(n) * 1.5) + 4
     elif mini and LANDED["mini_boss"]:
         # The shots a strong player needs to wear the mini-boss down (it teleports away from
-        # some), with the same allowance for misses as the soldiers'.
-        par += math.ceil(1.6 * mini_boss_life(s) / (45 + 12 * (s - 1)))
+        # some), with little allowance for misses: the peak grades tighter.
+        par += math.ceil(0.7 * mini_boss_life(s) / (45 + 12 * (s - 1)))
+    if boss:
+        # The boss grades tighter: a strong player keeps his three stars there, an average one
+        # mostly does not.
+        par *= PEAK_PAR
     par = max(1, math.ceil(par))
 
     # Coins: a first excellent win pays 6 x the unit; a revive costs about one ordinary level's
