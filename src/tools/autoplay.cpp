@@ -828,7 +828,8 @@ Autoplayer::Outcome Autoplayer::play_level(LevelResult& r) {
   int coins_before = gc->Coins, spent = 0;
   if (const GENERAL_INFO* gi = GENERAL_INFO::instance) {
     r.hero_life = gi->real_life;
-    r.hero_magic = gi->real_magia;
+    // Without a double damage still running from the level before.
+    r.hero_magic = gi->magic_generic + gi->_magic_hat + gi->_magic_ropa + gi->_magic_arma + gi->_Add_magic_Skill;
     r.hero_evasion = gi->Evasion;
   }
   auto meet = [&r](const char* what) {
