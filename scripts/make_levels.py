@@ -119,7 +119,7 @@ def hero_evasion(n):
 def mini_boss_life(s):
     """The mini-boss of season s: a fight of about a minute for an average player early on, two
     late, a peak below the boss's. The first one is a new player's first peak: a little less."""
-    return 300.0 if s == 1 else 500.0 * (1 + 0.6 * (s - 1))
+    return 250.0 if s == 1 else 500.0 * (1 + 0.6 * (s - 1))
 
 
 def weak_points(n):
@@ -182,7 +182,7 @@ def level_entry(n):
     enemy_life = whole(bare_life * grow_hit)  # shown over "/500"
     enemy_magic = whole((16 + 36 * t) * (1 + 0.45 * k * (1 - 0.6 * t)) * grow_hurt + 0.5 * hero_evasion(n))
     if mini and s == 1:
-        enemy_magic = whole(0.7 * enemy_magic)  # the first mini-boss: a new player's first peak
+        enemy_magic = whole(0.6 * enemy_magic)  # the first mini-boss: a new player's first peak
     alive = min(6, max(2, whole(2 + 3 * t ** 0.7)) + whole(0.8 * k), kills)
     pace = round(6.0 - 3.2 * t ** 0.8 - 0.5 * k, 2)
     attack_min = max(2, whole(7 - 3.6 * t) - whole(0.8 * k))
@@ -213,7 +213,7 @@ def level_entry(n):
     elif mini and LANDED["mini_boss"]:
         # The shots a strong player needs to wear the mini-boss down (it teleports away from
         # some), with little allowance for misses: the peak grades tighter.
-        par += math.ceil(0.7 * mini_boss_life(s) / (45 + 12 * (s - 1)))
+        par += math.ceil(0.4 * mini_boss_life(s) / (45 + 12 * (s - 1)))
     if boss:
         # The boss grades tighter: a strong player keeps his three stars there, an average one
         # mostly does not.
@@ -291,7 +291,7 @@ def level_entry(n):
             # Boss stones; a volley's small stones do half. Tuned so that an average player
             # meets a boss volley or two per fight without the revive coins running out.
             # The first season's boss is a new player's first: its stones hurt a little less.
-            "list_damage_for_level": whole((6 + 30 * t) * grow_stones * (0.7 if s == 1 else 1.0)),
+            "list_damage_for_level": whole((6 + 30 * t) * grow_stones * (0.5 if s == 1 else 1.0)),
         },
         "Avances_data": {
             "GetGifSkill": planned_gift(n) and LANDED["skill_gift"],

@@ -433,10 +433,10 @@ void Autoplayer::shop_for(int next_level) {
   GameController& gc = *GameController::instance;
   const int revive = next_level < int(gc.Cost_Revive.size()) ? gc.Cost_Revive[size_t(next_level)] : 0;
   // Three revives of the next level kept in hand; five of the peak when a mini-boss or a boss
-  // is two levels away or less.
+  // is four levels away or less.
   const int peak = (next_level + 9) / 10 * 10;
   const int peak_revive = peak < int(gc.Cost_Revive.size()) ? gc.Cost_Revive[size_t(peak)] : revive;
-  const int reserve = peak - next_level <= 2 ? 5 * peak_revive : 3 * revive;
+  const int reserve = peak - next_level <= 4 ? 5 * peak_revive : 3 * revive;
   const auto gear = next_equipment();
   const bool treat = next_level % 10 == 1 && next_level > 1;
   const bool spin = gc.Coins - Ruleta_Controller::kSpinPrice >= reserve + (gear && !treat ? gear->price : 0);
