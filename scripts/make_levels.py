@@ -9,15 +9,16 @@ easing back; the next season starts a little below where the last one ended, so 
 feels like a breather before it climbs higher. Level 1 teaches: four soldiers, two at a time,
 slow throws and a generous par.
 
-Tuned with the automatic player (see README): a strong player (--skill 1) wins every level under
-par; an average one (--skill 0.5) finds the first levels easy, dies first at the peaks of the
-middle seasons and most in the last season, where the waves of birds, spiders and tanks on top
-of the soldiers leave him short of revive coins in the last few levels. The bosses are each
-season's peak: a strong player loses a life to one now and then late in the game, an average one
-two or three lives a fight from the sixth season on, most to the volleys and the spike rows.
-The mini-boss at each season's tenth level is the peak on the way: a strong player wins it at
-par with a death in twenty fights, an average one loses about a life a fight, most late in the
-game, and keeps his three stars.
+Tuned with the automatic player (see README; python3 scripts/balance.py, skills 1, 0.5, 0.2 and
+seeds 1-5). Soldiers, waves and boss stones are sized for a bare hero (100 life, 50..100 damage)
+and grown with the gear an average player buys by each level (hero_magic, hero_life,
+hero_evasion below), so the gear keeps pace instead of outgrowing them. A strong player (--skill
+1) wins everything with a death or so a run and three stars nearly everywhere. An average one
+(0.5) wins every level at the first attempt on its own revive coins; its deaths climb from none in
+the first seasons to a handful in each of the last two, most on the mini-boss and boss levels,
+where the grading is tighter and it drops to two stars (mostly on the boss). A new player (0.2)
+wins the first season without a revive (nearly always: a seed in five dies once at the first
+boss), pays many revives from the fifth season on, and gets through on its savings.
 """
 
 import json
@@ -175,7 +176,7 @@ def level_entry(n):
     # once, sooner, and throw sooner; late peaks add less to the throw, which already hurts most.
     # Soldiers and waves grow with most of the hero's gear, not all of it: gear still pays off.
     grow_hit = 1 + 0.85 * (hero_magic(n) / 100.0 - 1)
-    grow_hurt = 1 + 0.65 * (hero_life(n) / 100.0 - 1)
+    grow_hurt = 1 + 0.6 * (hero_life(n) / 100.0 - 1)
     # A boss's stones come in volleys: they grow less.
     grow_stones = 1 + 0.1 * (hero_life(n) / 100.0 - 1)
     bare_life = (60 + 160 * t ** 1.15) * (1 + 0.06 * k)
@@ -229,7 +230,9 @@ def level_entry(n):
         unit *= 1.5
     revive = 30 + 220 * p
     if boss or mini:
-        revive *= 1.25
+        # Dearer on a peak, where it matters most; less so late, where a new player needs
+        # several for the last bosses.
+        revive *= 1.25 - 0.25 * p
     ad_coins = 20 + 60 * p
     if boss:
         ad_coins *= 2
