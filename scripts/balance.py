@@ -2,7 +2,7 @@
 """Plays the game with the automatic player for several seeds and skills at once and sums up the
 difficulty curve: per run, per season, per place in a season, and around each season's peaks.
 
-    python3 scripts/balance.py                      # levels 1-160, skills 1 and 0.5, seeds 1-5
+    python3 scripts/balance.py                      # levels 1-160, skills 1, 0.5, 0.2, seeds 1-5
     python3 scripts/balance.py --levels 1-40 --skills 0.5 --seeds 1 2 3
     python3 scripts/balance.py --reuse DIR          # sum up the reports already in DIR
 
@@ -50,24 +50,56 @@ def ratio(levels):
     return sum(l["shots"] for l in levels) / par if par else 0.0
 
 
+KINDS = ("equipment", "skills", "roulette", "revives")
+
+
+def spent_of(l, kind, revive_price):
+    # Reports from before the spending was split count revives by the price list.
+    by = l.get("spent_by_kind")
+    if by is not None:
+        return by.get(kind, 0)
+    return l["revives"] * revive_price.get(l["level"], 0) if kind == "revives" else 0
+
+
+def life_lost(l):
+    if "mini_game" in l.get("met", []):
+        return 0
+    full = l.get("hero", {}).get("life") or 100
+    return max(0, full - l["life_left"])
+
+
 def summary(skill, reports, revive_price):
     print("\n== skill %s ==" % skill)
     for seed, r in reports:
         L = r["levels"]
-        spent = sum(l["revives"] * revive_price.get(l["level"], 0) for l in L)
         seasons = []
         for s in range(8):
             S = [l for l in L if (l["level"] - 1) // SEASON == s]
             if S:
                 seasons.append("S%d %d/%d/%.2f" % (s + 1, sum(l["stars"] for l in S), sum(l["deaths"] for l in S), ratio(S)))
-        print("seed %d: won %d/%d%s, shots %d for par %d, stars %d, deaths %d (revived %d), coins earned %d, "
-              "spent on revives %d, in the shop %d (%d buys: equipment and skills), %.0f game s" % (
+        spent = {k: sum(spent_of(l, k, revive_price) for l in L) for k in KINDS}
+        print("seed %d: won %d/%d%s, shots %d for par %d, stars %d, deaths %d (revived %d), most attempts %d, "
+              "coins earned %d (+%d from missions), spent %d: %s; %.0f game s" % (
                   seed, sum(l["result"] == "won" for l in L), len(L), " (" + r["stopped"] + ")" if r["stopped"] else "",
                   sum(l["shots"] for l in L), sum(l["par"] for l in L), sum(l["stars"] for l in L),
-                  sum(l["deaths"] for l in L), sum(l["revives"] for l in L), sum(l["coins_earned"] for l in L), spent,
-                  sum(l.get("spent", 0) for l in L), sum(len(l.get("bought", [])) for l in L),
-                  sum(l["duration"] for l in L)))
+                  sum(l["deaths"] for l in L), sum(l["revives"] for l in L), max([l["attempts"] for l in L] + [0]),
+                  sum(l["coins_earned"] for l in L), sum(l.get("claim_coins", 0) for l in L), sum(spent.values()),
+                  ", ".join("%s %d" % (k, v) for k, v in spent.items()), sum(l["duration"] for l in L)))
         print("   per season, stars/deaths/shots:par: " + ", ".join(seasons))
+        heroes = []
+        for s in range(8):
+            S = [l for l in L if (l["level"] - 1) // SEASON == s and "hero" in l]
+            if S:
+                h = S[-1]["hero"]
+                heroes.append("S%d %d/%d/%d %d" % (s + 1, h["life"], h["magic"], h["evasion"], S[-1].get("purse", 0)))
+        if heroes:
+            print("   hero at each season's end, life/magic/evasion purse: " + ", ".join(heroes))
+        owned = [b for l in L for b in l.get("bought", []) if b.split()[0] in ("hat", "suit", "weapon")]
+        last = max([l["level"] for l in L if any(b.split()[0] in ("hat", "suit", "weapon") for b in l.get("bought", []))] + [0])
+        o = L[-1].get("owned", {})
+        print("   equipment bought %d (the last before level %d), owned at the end %s of 45 (+%s of 6 skills), upgrades %s" % (
+            len(owned), last, o.get("equipment", "?"), o.get("skills", "?"), ", ".join("%s %d" % (u, sum(b == u for l in L for b in l.get("bought", [])))
+                                        for u in ("life", "magic", "evasion"))))
         claims = [l["level"] for l in L for _ in l.get("claimed", [])]
         gaps = [b - a for a, b in zip([0] + claims, claims)]
         print("   missions claimed %d (coins %d), the longest run of levels without a claim %d" % (
@@ -76,17 +108,18 @@ def summary(skill, reports, revive_price):
     for _, r in reports:
         for l in r["levels"]:
             by_level.setdefault(l["level"], []).append(l)
-    print("place in season: shots:par, deaths, stars (mean over seasons and seeds)")
+    print("place in season: shots:par, deaths, stars, life lost (mean over seasons and seeds)")
     for p in range(SEASON):
         L = [l for n in range(p + 1, 161, SEASON) for l in by_level.get(n, [])]
         if L:
-            print("  %2d  %.2f  %.2f  %.2f" % (p + 1, ratio(L), mean([l["deaths"] for l in L]), mean([l["stars"] for l in L])))
+            print("  %2d  %.2f  %.2f  %.2f  %3.0f" % (p + 1, ratio(L), mean([l["deaths"] for l in L]),
+                                                    mean([l["stars"] for l in L]), mean([life_lost(l) for l in L])))
     print("around the peaks, shots:par / deaths / life lost: levels 9, 10, 11 | 19, 20, 21 of each season")
     for s in range(8):
         cells = []
         for n in (s * SEASON + d for d in (9, 10, 11, 19, 20, 21)):
             L = by_level.get(n, [])
-            cells.append("%.2f %.1f %3.0f" % (ratio(L), mean([l["deaths"] for l in L]), mean([100 - l["life_left"] for l in L]))
+            cells.append("%.2f %.1f %3.0f" % (ratio(L), mean([l["deaths"] for l in L]), mean([life_lost(l) for l in L]))
                          if L else "      -     ")
         print("  S%d  %s" % (s + 1, " | ".join(cells)))
 
@@ -95,7 +128,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--exe", default=os.path.join(ROOT, "build", "release", "torvanelquix"))
     ap.add_argument("--levels", default="1-160")
-    ap.add_argument("--skills", nargs="+", default=["1", "0.5"])
+    ap.add_argument("--skills", nargs="+", default=["1", "0.5", "0.2"])
     ap.add_argument("--seeds", nargs="+", type=int, default=[1, 2, 3, 4, 5])
     ap.add_argument("--out", help="folder for the saves, reports and plots")
     ap.add_argument("--reuse", metavar="DIR", help="sum up the reports already in DIR; play nothing")

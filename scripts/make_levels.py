@@ -9,15 +9,16 @@ easing back; the next season starts a little below where the last one ended, so 
 feels like a breather before it climbs higher. Level 1 teaches: four soldiers, two at a time,
 slow throws and a generous par.
 
-Tuned with the automatic player (see README): a strong player (--skill 1) wins every level under
-par; an average one (--skill 0.5) finds the first levels easy, dies first at the peaks of the
-middle seasons and most in the last season, where the waves of birds, spiders and tanks on top
-of the soldiers leave him short of revive coins in the last few levels. The bosses are each
-season's peak: a strong player loses a life to one now and then late in the game, an average one
-two or three lives a fight from the sixth season on, most to the volleys and the spike rows.
-The mini-boss at each season's tenth level is the peak on the way: a strong player wins it at
-par with a death in twenty fights, an average one loses about a life a fight, most late in the
-game, and keeps his three stars.
+Tuned with the automatic player (see README; python3 scripts/balance.py, skills 1, 0.5, 0.2 and
+seeds 1-5). Soldiers, waves and boss stones are sized for a bare hero (100 life, 50..100 damage)
+and grown with the gear an average player buys by each level (hero_magic, hero_life,
+hero_evasion below), so the gear keeps pace instead of outgrowing them. A strong player (--skill
+1) wins everything with a death or so a run and three stars nearly everywhere. An average one
+(0.5) wins every level at the first attempt on its own revive coins; its deaths climb from none in
+the first seasons to a handful in each of the last two, most on the mini-boss and boss levels,
+where the grading is tighter and it drops to two stars (mostly on the boss). A new player (0.2)
+wins the first season without a revive (nearly always: a seed in five dies once at the first
+boss), pays many revives from the fifth season on, and gets through on its savings.
 """
 
 import json
@@ -44,6 +45,10 @@ LANDED = {
 # season opens 0.15 below the boss level that closed the one before.
 SEASON_STEP = 0.85
 D_MAX = (SEASONS - 1) * SEASON_STEP + 1.0
+
+
+# The share of the usual par a boss level allows.
+PEAK_PAR = 0.62
 
 
 def season_of(n):
@@ -94,15 +99,35 @@ def whole(x):
     return int(math.floor(x + 0.5))
 
 
+def hero_magic(n):
+    """The top damage of a shot an average player's hero has on level n: 100 bare, about 300 with
+    the gear the coins of 160 levels buy (read off the automatic player's reports). Enemy life is
+    sized for a bare hero and grown with this, so the gear keeps pace instead of outgrowing them."""
+    return 100.0 + 200.0 * progress(n) ** 0.8
+
+
+def hero_life(n):
+    """The hero's full life on level n, the same way: 100 bare, about 300 late."""
+    return 100.0 + 200.0 * progress(n) ** 0.75
+
+
+def hero_evasion(n):
+    """The evasion the skill gifts and chests give along the way (about 80 by the end): a throw
+    carries it on top, so the gifts soften throws without making them harmless."""
+    return 80.0 * progress(n)
+
+
 def mini_boss_life(s):
     """The mini-boss of season s: a fight of about a minute for an average player early on, two
-    late, a peak below the boss's."""
-    return 500.0 * (1 + 0.6 * (s - 1))
+    late, a peak below the boss's. The first one is a new player's first peak: a little less."""
+    return 250.0 if s == 1 else 500.0 * (1 + 0.6 * (s - 1))
 
 
 def weak_points(n):
-    """The boss's weak points: three more every second season (3, 3, 6, 6, 9, 9, 12, 12)."""
-    return 3 * ((season_of(n) + 1) // 2) if is_boss_level(n) else 0
+    """The boss's weak points, in threes: three more every second season up to nine (3, 3, 6, 6,
+    9, 9, 9, 9); the last bosses' stones and volleys already hit harder, more points would leave a
+    new player no revives."""
+    return (3, 3, 6, 6, 9, 9, 9, 9)[season_of(n) - 1] if is_boss_level(n) else 0
 
 
 def planned_waves(n):
@@ -149,8 +174,16 @@ def level_entry(n):
     # takes one or two head shots, and its throw takes a quarter to a half of the hero's life
     # (a head hit doubles it). A peak's soldiers are a little tougher, hit harder, come more at
     # once, sooner, and throw sooner; late peaks add less to the throw, which already hurts most.
-    enemy_life = whole((60 + 160 * t ** 1.15) * (1 + 0.06 * k))  # shown over "/500"
-    enemy_magic = whole((16 + 36 * t) * (1 + 0.45 * k * (1 - 0.6 * t)))
+    # Soldiers and waves grow with most of the hero's gear, not all of it: gear still pays off.
+    grow_hit = 1 + 0.85 * (hero_magic(n) / 100.0 - 1)
+    grow_hurt = 1 + 0.6 * (hero_life(n) / 100.0 - 1)
+    # A boss's stones come in volleys: they grow less.
+    grow_stones = 1 + 0.1 * (hero_life(n) / 100.0 - 1)
+    bare_life = (60 + 160 * t ** 1.15) * (1 + 0.06 * k)
+    enemy_life = whole(bare_life * grow_hit)  # shown over "/500"
+    enemy_magic = whole((16 + 36 * t) * (1 + 0.45 * k * (1 - 0.6 * t)) * grow_hurt + 0.5 * hero_evasion(n))
+    if mini and s == 1:
+        enemy_magic = whole(0.6 * enemy_magic)  # the first mini-boss: a new player's first peak
     alive = min(6, max(2, whole(2 + 3 * t ** 0.7)) + whole(0.8 * k), kills)
     pace = round(6.0 - 3.2 * t ** 0.8 - 0.5 * k, 2)
     attack_min = max(2, whole(7 - 3.6 * t) - whole(0.8 * k))
@@ -167,7 +200,7 @@ def level_entry(n):
     # Par: the shots a strong player needs (one head shot a soldier while it dies of one, more as
     # soldiers toughen), with an allowance for misses that shrinks through each season and through
     # the game, and most on a peak. Waves and the boss fights add their share once they are played.
-    strong_shots_per_kill = max(1.0, 1.0 + (enemy_life - 95) / 82)
+    strong_shots_per_kill = max(1.0, 1.0 + (bare_life - 95) / 82)
     # Never tighter than a strong player's own count with a miss in ten.
     slack = max(1.1, 1 + (1.1 - 0.4 * place - 0.65 * p) * (1 - 0.3 * k))
     # The first lessons forgive more: a new player still learning the pull keeps three stars.
@@ -180,8 +213,12 @@ def level_entry(n):
         par += math.ceil(weak_points(n) * 1.5) + 4
     elif mini and LANDED["mini_boss"]:
         # The shots a strong player needs to wear the mini-boss down (it teleports away from
-        # some), with the same allowance for misses as the soldiers'.
-        par += math.ceil(1.6 * mini_boss_life(s) / (45 + 12 * (s - 1)))
+        # some), with little allowance for misses: the peak grades tighter.
+        par += math.ceil(0.4 * mini_boss_life(s) / (45 + 12 * (s - 1)))
+    if boss:
+        # The boss grades tighter: a strong player keeps his three stars there, an average one
+        # mostly does not.
+        par *= PEAK_PAR
     par = max(1, math.ceil(par))
 
     # Coins: a first excellent win pays 6 x the unit; a revive costs about one ordinary level's
@@ -193,7 +230,9 @@ def level_entry(n):
         unit *= 1.5
     revive = 30 + 220 * p
     if boss or mini:
-        revive *= 1.25
+        # Dearer on a peak, where it matters most; less so late, where a new player needs
+        # several for the last bosses.
+        revive *= 1.25 - 0.25 * p
     ad_coins = 20 + 60 * p
     if boss:
         ad_coins *= 2
@@ -233,10 +272,10 @@ def level_entry(n):
             # Sized, like the soldiers, for a hero of 100 life and 50..99 damage: a bird or a
             # spider takes one to three shots and bites like a light throw; a tank takes two to five
             # and its ram costs a sixth to a third of the hero's life.
-            "life_basic_enemy": round_to(30 + 80 * t ** 1.1, 5),
-            "life_tank_enemy": round_to(100 + 240 * t ** 1.1, 5),
-            "ataque_basic": whole(8 + 12 * t),
-            "ataque_pro": whole(15 + 20 * t),
+            "life_basic_enemy": round_to((30 + 80 * t ** 1.1) * grow_hit, 5),
+            "life_tank_enemy": round_to((100 + 240 * t ** 1.1) * grow_hit, 5),
+            "ataque_basic": whole((8 + 12 * t) * grow_hurt),
+            "ataque_pro": whole((15 + 20 * t) * grow_hurt),
             "max_waves_for_level": waves,
             "max_count_enemy": birds_bound,
             "time_to_call": wave_pace,
@@ -254,7 +293,8 @@ def level_entry(n):
         "ui_miniboss": {
             # Boss stones; a volley's small stones do half. Tuned so that an average player
             # meets a boss volley or two per fight without the revive coins running out.
-            "list_damage_for_level": whole(6 + 30 * t),
+            # The first season's peaks are a new player's first: their stones hurt half as much.
+            "list_damage_for_level": whole((6 + 30 * t) * grow_stones * (0.5 if s == 1 and (boss or mini) else 1.0)),
         },
         "Avances_data": {
             "GetGifSkill": planned_gift(n) and LANDED["skill_gift"],

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "tools/dump.h"
+#include "battle/GENERAL_INFO.h"
 #include "battle/GameController.h"
 #include "bosses/Boss_Damage_Control.h"
 #include "bosses/MiniBoss_control.h"
@@ -125,7 +126,7 @@ struct Purchase {
   Shop_Controller::Kind kind;
   int item, price;
 };
-std::optional<Purchase> next_purchase(int coins, int reserve) {
+std::optional<Purchase> next_equipment() {
   const Shop_Controller& sc = *Shop_Controller::instance;
   const shop_data& sd = *shop_data::instance;
   using K = Shop_Controller::Kind;
@@ -143,6 +144,10 @@ std::optional<Purchase> next_purchase(int coins, int reserve) {
       break;
     }
   }
+  return best;
+}
+std::optional<Purchase> next_purchase(int coins, int reserve) {
+  auto best = next_equipment();
   if (!best || coins - best->price < reserve) return std::nullopt;
   return best;
 }
@@ -150,17 +155,30 @@ std::optional<Purchase> next_purchase(int coins, int reserve) {
 // The skills the player wants, best first: the barrier takes a throw, double damage and the rain
 // end crowded fields sooner, fire burns down what a miss leaves, super and bounce shots follow.
 constexpr int kSkillWish[] = {0, 1, 8, 4, 2, 7};
-// Stat upgrades bought when the battle skills are all owned, one a visit, cheapest first.
+// Stat upgrades bought when the battle skills are all owned, one a visit: the one bought fewest
+// times so far (life, evasion, magic in turn), the cheapest of those first.
 constexpr int kUpgrades[] = {5, 9, 6};
 
-// The next skill purchase worth its price with `reserve` coins kept back, or -1.
+int upgrades_of(int k) {
+  const GENERAL_INFO* gi = GENERAL_INFO::instance;
+  if (!gi) return 0;
+  return (k == 5 ? gi->_Add_life_Skill : k == 6 ? gi->_Add_magic_Skill : gi->Evasion) / 10;
+}
+
+// The next skill purchase worth its price with `reserve` coins kept back, or -1. An upgrade waits
+// while the coins are being saved for the next piece of equipment: gear first.
 int next_skill(int coins, int reserve) {
   const Skills_set_info& set = *Skills_set_info::instance;
   for (int k : kSkillWish)
     if (!set.Me_Compraron[size_t(k)]) return coins - set.precio[size_t(k)] >= reserve ? k : -1;
   int best = -1;
-  for (int k : kUpgrades)
-    if (!set.Me_Compraron[size_t(k)] && (best < 0 || set.precio[size_t(k)] < set.precio[size_t(best)])) best = k;
+  for (int k : kUpgrades) {
+    if (set.Me_Compraron[size_t(k)]) continue;
+    if (best < 0 || upgrades_of(k) < upgrades_of(best) ||
+        (upgrades_of(k) == upgrades_of(best) && set.precio[size_t(k)] < set.precio[size_t(best)]))
+      best = k;
+  }
+  if (auto gear = next_equipment()) reserve += gear->price;
   return best >= 0 && coins - set.precio[size_t(best)] >= reserve ? best : -1;
 }
 
@@ -414,8 +432,14 @@ bool Autoplayer::tap_shown(const std::string& name) {
 void Autoplayer::shop_for(int next_level) {
   GameController& gc = *GameController::instance;
   const int revive = next_level < int(gc.Cost_Revive.size()) ? gc.Cost_Revive[size_t(next_level)] : 0;
-  const int reserve = 2 * revive;
-  const bool spin = gc.Coins - Ruleta_Controller::kSpinPrice >= reserve;
+  // Three revives of the next level kept in hand; five of the peak when a mini-boss or a boss
+  // is four levels away or less.
+  const int peak = (next_level + 9) / 10 * 10;
+  const int peak_revive = peak < int(gc.Cost_Revive.size()) ? gc.Cost_Revive[size_t(peak)] : revive;
+  const int reserve = peak - next_level <= 4 ? 5 * peak_revive : 3 * revive;
+  const auto gear = next_equipment();
+  const bool treat = next_level % 10 == 1 && next_level > 1;
+  const bool spin = gc.Coins - Ruleta_Controller::kSpinPrice >= reserve + (gear && !treat ? gear->price : 0);
   if (!next_purchase(gc.Coins, reserve) && next_skill(gc.Coins, reserve) < 0 && !spin) return;
   // The victory panel's row is still sliding in at first: wait until the shop button is clear.
   bool open = false;
@@ -439,11 +463,12 @@ void Autoplayer::shop_for(int next_level) {
     frames(6);
     if (gc.Coins >= before) break;
     spent_ += before - gc.Coins;
+    spent_equipment_ += before - gc.Coins;
     const char* kind = p->kind == K::Hat ? "hat " : p->kind == K::Ropa ? "suit " : "weapon ";
     bought_.push_back(kind + std::to_string(p->item));
   }
   shop_skills(reserve);
-  spin_wheel(reserve);
+  spin_wheel(reserve, treat);
   tap_shown("Botones.CerrarTienda");
   frames(75);
 }
@@ -463,6 +488,7 @@ bool Autoplayer::shop_skills(int reserve) {
     frames(3);
     if (gc.Coins >= before) break;
     spent_ += before - gc.Coins;
+    spent_skills_ += before - gc.Coins;
     bought_.push_back(k == 5 ? "life" : k == 6 ? "magic" : k == 9 ? "evasion" : "skill " + std::to_string(k));
     upgraded = upgraded || upgrade;
   }
@@ -511,8 +537,11 @@ void Autoplayer::use_skills(LevelResult& r) {
   }
 }
 
-void Autoplayer::spin_wheel(int reserve) {
+void Autoplayer::spin_wheel(int reserve, bool treat) {
   GameController& gc = *GameController::instance;
+  // Like an upgrade, a spin waits while the coins are saved for the next piece of equipment,
+  // but for the one after a mini-boss or a boss: a treat.
+  if (auto gear = next_equipment(); gear && !treat) reserve += gear->price;
   if (gc.Coins - Ruleta_Controller::kSpinPrice < reserve) return;
   tap_shown("Botones.ShopRuleta");
   frames(6);
@@ -520,6 +549,7 @@ void Autoplayer::spin_wheel(int reserve) {
   if (!tap_shown("Ruleta_Controller.Activar_ruelta")) return;
   if (gc.Coins >= before) return;
   spent_ += before - gc.Coins;
+  spent_roulette_ += before - gc.Coins;
   bought_.push_back("spin");
   // The wheel stops within a few seconds; a chest waits for its claim.
   for (int i = 0; i < 60 * 8 && Ruleta_Controller::instance->work_rulete; ++i) frames(1);
@@ -796,6 +826,12 @@ Autoplayer::Outcome Autoplayer::play_level(LevelResult& r) {
   const int level = r.level;
   r.par = level < int(gc->disparos.size()) ? gc->disparos[size_t(level)] : 0;
   int coins_before = gc->Coins, spent = 0;
+  if (const GENERAL_INFO* gi = GENERAL_INFO::instance) {
+    r.hero_life = gi->real_life;
+    // Without a double damage still running from the level before.
+    r.hero_magic = gi->magic_generic + gi->_magic_hat + gi->_magic_ropa + gi->_magic_arma + gi->_Add_magic_Skill;
+    r.hero_evasion = gi->Evasion;
+  }
   auto meet = [&r](const char* what) {
     if (std::find(r.met.begin(), r.met.end(), what) == r.met.end()) r.met.push_back(what);
   };
@@ -830,6 +866,7 @@ Autoplayer::Outcome Autoplayer::play_level(LevelResult& r) {
         // is a new death for the loop to meet, not a reason to give up.
         revived = gc->Coins < before;
         spent += before - gc->Coins;
+        r.spent_revives += before - gc->Coins;
         if (revived) frames(30);
       }
       if (revived) {
@@ -961,8 +998,11 @@ int Autoplayer::run() {
       }
       r.bought.insert(r.bought.end(), bought_.begin(), bought_.end());
       r.spent += spent_;
+      r.spent_equipment += spent_equipment_;
+      r.spent_skills += spent_skills_;
+      r.spent_roulette += spent_roulette_;
       bought_.clear();
-      spent_ = 0;
+      spent_ = spent_equipment_ = spent_skills_ = spent_roulette_ = 0;
       r.claimed.insert(r.claimed.end(), claimed_.begin(), claimed_.end());
       r.claim_coins += claim_coins_;
       claimed_.clear();
@@ -989,6 +1029,19 @@ int Autoplayer::run() {
       if (out != Outcome::Lost) break;
     }
     r.result = out == Outcome::Won ? "won" : out == Outcome::Lost ? "lost" : "stuck";
+    if (const GameController* gc = GameController::instance) r.purse = gc->Coins;
+    if (const shop_data* sd = shop_data::instance) {
+      // The free first item of each kind is every hero's: not counted.
+      for (const auto* v : {&sd->candado_hat, &sd->candado_ropa, &sd->candado_arma})
+        r.owned_equipment += int(std::count(v->begin() + (v->empty() ? 0 : 1), v->end(), true));
+    }
+    if (const Skills_set_info* set = Skills_set_info::instance)
+      for (int k : kSkillWish) r.owned_skills += set->Me_Compraron[size_t(k)] ? 1 : 0;
+    if (bonus && !report_.levels.empty()) {
+      // The mini game has no hero on the field: the one that played the level before.
+      const LevelResult& before = report_.levels.back();
+      r.hero_life = before.hero_life, r.hero_magic = before.hero_magic, r.hero_evasion = before.hero_evasion;
+    }
     report_.levels.push_back(r);
     if (out != Outcome::Won) {
       report_.stopped = "stopped at level " + std::to_string(level) + " (" + r.result + " after " + std::to_string(r.attempts) +
@@ -1037,6 +1090,13 @@ nlohmann::ordered_json report_json(const AutoplayReport& r) {
     j["skills_used"] = l.skills_used;
     j["claimed"] = l.claimed;
     j["claim_coins"] = l.claim_coins;
+    j["spent_by_kind"] = {{"equipment", l.spent_equipment},
+                          {"skills", l.spent_skills},
+                          {"roulette", l.spent_roulette},
+                          {"revives", l.spent_revives}};
+    j["purse"] = l.purse;
+    j["owned"] = {{"equipment", l.owned_equipment}, {"skills", l.owned_skills}};
+    j["hero"] = {{"life", l.hero_life}, {"magic", l.hero_magic}, {"evasion", l.hero_evasion}};
     levels.push_back(j);
   }
   nlohmann::ordered_json out;

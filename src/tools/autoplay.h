@@ -33,6 +33,15 @@ struct LevelResult {
   int skills_used = 0;              // battle skills fired, every attempt
   std::vector<std::string> claimed;  // missions claimed before it, "basic 0", "mini 1", "boss 2"
   int claim_coins = 0;               // coins those claims paid
+  // The coins spent by kind: equipment, skills and stat upgrades, wheel spins (all bought before
+  // the level, their sum is `spent`), and revives during it.
+  int spent_equipment = 0, spent_skills = 0, spent_roulette = 0, spent_revives = 0;
+  int purse = 0;  // coins in hand when the level is over
+  // Owned then: hats, suits and weapons past the free first ones (45 in all), battle skills (6).
+  int owned_equipment = 0, owned_skills = 0;
+  // The hero as the level began: full life, top damage of a shot (a head shot doubles it), and
+  // the evasion taken off each soldier's throw.
+  int hero_life = 0, hero_magic = 0, hero_evasion = 0;
 };
 
 struct AutoplayReport {
@@ -78,9 +87,10 @@ class Autoplayer {
   bool tap_shown(const std::string& name);
   // In battle: fires an equipped skill when it helps.
   void use_skills(LevelResult& r);
-  // With the shop open: one paid spin of the wheel when the coins cover it beside the reserve,
-  // and the claim of a chest it wins.
-  void spin_wheel(int reserve);
+  // With the shop open: one paid spin of the wheel when the coins cover it beside the reserve
+  // (and the savings for the next piece of equipment, unless it is a `treat`), and the claim of a
+  // chest it wins.
+  void spin_wheel(int reserve, bool treat);
   // The skill gift at a level's start: the advert watched to its close button, or declined.
   void take_gift();
   void watch_advert();
@@ -119,6 +129,7 @@ class Autoplayer {
   std::vector<std::string> bought_;  // since the last level began
   std::string steering_;             // the steering button held down
   int spent_ = 0;
+  int spent_equipment_ = 0, spent_skills_ = 0, spent_roulette_ = 0;
   std::vector<std::string> claimed_;  // since the last level began
   int claim_coins_ = 0;
   std::string error_;

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "tools/autoplay.h"
+#include "tools/report_plot.h"
 #include "scenes/level_data.h"
 #include "app/platform/sqlite_store.h"
 #include "enemies/Enemigo_Controller.h"
@@ -111,11 +112,24 @@ TEST_F(AutoplayRun, WinsLevelsOneAndTwoAtFullSkillAndRepeatsItsReport) {
       EXPECT_GT(l["duration"].get<double>(), 1.0);
       EXPECT_TRUE(l["met"].is_array());
     }
-    // From the first 150 coins, the cheapest upgrade that leaves two revives: the 60-coin cap.
+    // From the first 150 coins, the cheapest upgrade that leaves three revives: the 60-coin cap.
     EXPECT_EQ(j["levels"][0]["bought"], nlohmann::json::array({"hat 1"}));
     EXPECT_EQ(j["levels"][0]["spent"], 60);
+    // The spending by kind adds up to it, and the cap shows in the hero and the owned items.
+    const auto& first = j["levels"][0];
+    EXPECT_EQ(first["spent_by_kind"],
+              nlohmann::json({{"equipment", 60}, {"skills", 0}, {"roulette", 0}, {"revives", 0}}));
+    EXPECT_EQ(first["owned"]["equipment"], 1);
+    EXPECT_EQ(first["hero"]["life"], 103);  // 100 and the cap's 3
+    EXPECT_EQ(first["hero"]["magic"], 101);
+    EXPECT_EQ(first["hero"]["evasion"], 0);
+    // The purse carries from one level to the next: what it held, what was won, what was spent.
+    const auto& second = j["levels"][1];
+    EXPECT_EQ(second["purse"].get<int>(), first["purse"].get<int>() + second["coins_earned"].get<int>() +
+                                              second["claim_coins"].get<int>() - second["spent"].get<int>());
     EXPECT_EQ(j["stopped"], "");
     EXPECT_GT(fs::file_size(plot), 1000u);
+    EXPECT_GT(fs::file_size(dir / "plot-economy.png"), 1000u);
   }
   EXPECT_EQ(report[0], report[1]);
 }
@@ -297,6 +311,8 @@ TEST_F(AutoplayRun, RevivesWhenItCanGivesUpAndStopsAfterTheAttemptLimit) {
     EXPECT_EQ(l["attempts"], 3);
     EXPECT_EQ(l["revives"], c.revives);
     EXPECT_EQ(l["deaths"], 3 + c.revives);
+    EXPECT_EQ(l["spent_by_kind"]["revives"], c.revives * price);
+    EXPECT_EQ(l["purse"], c.coins - c.revives * price);
     EXPECT_EQ(l["stars"], 0);
     EXPECT_EQ(j["stopped"], "stopped at level 150 (lost after 3 attempts)");
     EXPECT_NE(r.out.find("stopped at level 150"), std::string::npos);
@@ -409,3 +425,14 @@ TEST(AutoplayAim, ShootsDownAnIncomingProjectile) {
 }
 
 }  // namespace
+
+// The economy page is written beside the plot, named after it, whatever dots the folders have.
+TEST(AutoplayPlot, EconomyPageSitsBesideThePlot) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"run.png", "run-economy.png"},
+      {"/tmp/a.b/run.png", "/tmp/a.b/run-economy.png"},
+      {"/tmp/a.b/run", "/tmp/a.b/run-economy"},
+      {"plot", "plot-economy"},
+  };
+  for (auto [plot, economy] : cases) EXPECT_EQ(tools::economy_plot_path(plot), economy) << plot;
+}
