@@ -17,7 +17,8 @@ Scene::Scene(Engine& engine, int build_index, std::string name)
 
 Scene::~Scene() {
   for (auto& o : objects_) o->token_->destroyed = true;
-  live_.clear();
+  updating_.clear();
+  fixed_updating_.clear();
   pending_start_.clear();
   renderables_.clear();
   buttons_.clear();
@@ -110,7 +111,8 @@ void Scene::refresh_activity(Component& c) {
   if (!c.order_) return;
   if (c.enabled_ && c.object_->in_hierarchy_ && !c.object_->destroyed()) {
     if (c.live_ == 0) {
-      live_.insert(&c);
+      if (!(c.quiet_ & Component::kQuietUpdate)) updating_.insert(&c);
+      if (!(c.quiet_ & Component::kQuietFixedUpdate)) fixed_updating_.insert(&c);
       if (c.kinds_ & kKindRenderable) renderables_.insert(&c);
       if (c.kinds_ & kKindButton) buttons_.insert(&c);
     }
@@ -139,7 +141,8 @@ void Scene::object_doomed(GameObject& o) {
 void Scene::compact() {
   for (Component* c : leaving_) {
     if (c->live_ != 2) continue;
-    live_.erase(c);
+    updating_.erase(c);
+    fixed_updating_.erase(c);
     renderables_.erase(c);
     buttons_.erase(c);
     pending_start_.erase(c);
@@ -174,19 +177,24 @@ void Scene::run_starts() {
 void Scene::run_fixed_updates() {
   compact();
   const uint64_t mark = component_order_;
-  for (Component* c : live_) {
+  for (auto it = fixed_updating_.begin(); it != fixed_updating_.end();) {
+    Component* c = *it;
     if (c->order_ > mark) break;
     if (c->started_ && !(c->quiet_ & Component::kQuietFixedUpdate) && c->is_active_and_enabled()) c->fixed_update();
+    // An empty hook has marked itself: it leaves the walk for good.
+    it = c->quiet_ & Component::kQuietFixedUpdate ? fixed_updating_.erase(it) : std::next(it);
   }
 }
 
 void Scene::run_updates() {
   compact();
   scratch_.clear();
-  for (Component* c : live_)
+  for (Component* c : updating_)
     if (c->live_ == 1 && c->started_ && !(c->quiet_ & Component::kQuietUpdate)) scratch_.push_back(c);
-  for (Component* c : scratch_)
+  for (Component* c : scratch_) {
     if (c->is_active_and_enabled()) c->update();
+    if (c->quiet_ & Component::kQuietUpdate) updating_.erase(c);
+  }
   scratch_.clear();
 }
 
@@ -291,7 +299,8 @@ std::unique_ptr<GameObject> Scene::release(GameObject& object) {
   if (it == objects_.end()) return nullptr;
   compact();
   for (auto& c : object.components_) {
-    live_.erase(c.get());
+    updating_.erase(c.get());
+    fixed_updating_.erase(c.get());
     renderables_.erase(c.get());
     buttons_.erase(c.get());
     pending_start_.erase(c.get());

@@ -104,7 +104,11 @@ class Scene {
   };
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // in `order_`
-  std::set<Component*, InOrder> live_;           // enabled, on active objects, not destroyed
+  // Of the live components (enabled, on active objects, not destroyed), those whose update or
+  // fixed update is not known to be empty: most components have neither, and the passes walk
+  // these alone.
+  std::set<Component*, InOrder> updating_;
+  std::set<Component*, InOrder> fixed_updating_;
   std::set<Component*, InOrder> pending_start_;  // live and not started yet
   std::set<Component*, InOrder> renderables_;    // the live renderables
   std::set<Component*, InOrder> buttons_;        // the live UI buttons
