@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <type_traits>
 
 #include "tools/dump.h"
 #include "battle/GameController.h"
@@ -172,7 +173,8 @@ bool alive(const Enemigo_Controller& e) {
 
 namespace {
 
-// The shot's positions step by step after the muzzle, each handed to `at`.
+// The shot's positions step by step after the muzzle, each handed to `at`; an `at` that
+// returns false stops the walk.
 template <class At>
 void walk_flight(core::Vec2 muzzle, core::Vec2 dir, int steps, At at) {
   // Both impulses land before the first step that moves the shot.
@@ -182,7 +184,11 @@ void walk_flight(core::Vec2 muzzle, core::Vec2 dir, int steps, At at) {
   for (int i = 0; i < steps; ++i) {
     v.y += kGravity * scale * kStep;
     p = p + v * kStep;
-    at(p);
+    if constexpr (std::is_same_v<decltype(at(p)), bool>) {
+      if (!at(p)) break;
+    } else {
+      at(p);
+    }
     scale += kScaleGrowth * kStep;
     if (p.y < -600.0f) break;  // below the ground line: gone
   }
@@ -202,7 +208,13 @@ float flight_miss(core::Vec2 muzzle, core::Vec2 dir, core::Vec2 target) {
   core::Vec2 prev = muzzle;
   walk_flight(muzzle, dir, 150, [&](core::Vec2 p) {
     best = std::min(best, segment_distance(prev, p, target));
+    // The shot keeps its speed across and only ever falls faster: once it is past the target,
+    // or falling below it, by more than the best miss, no later point comes nearer.
+    const float clear = best * 1.001f + 0.01f;
+    const bool past = p.x > prev.x && p.x - target.x > clear;
+    const bool below = p.y < prev.y && target.y - p.y > clear;
     prev = p;
+    return !past && !below;
   });
   return best;
 }
