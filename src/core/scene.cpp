@@ -24,6 +24,7 @@ Scene::~Scene() {
   buttons_.clear();
   leaving_.clear();
   active_objects_.clear();
+  by_name_.clear();
   doomed_.clear();
   canvases_.clear();
   // Children before parents would not matter: objects hold no ownership of each other.
@@ -38,7 +39,7 @@ GameObject& Scene::create(std::string name, GameObject* parent) {
   GameObject& ref = *obj;
   ref.order_ = ++object_order_;
   objects_.push_back(std::move(obj));
-  active_objects_.insert(&ref);
+  file_active(ref);
   by_tag_fresh_ = false;
   if (parent) ref.set_parent(parent, false);
   return ref;
@@ -61,9 +62,30 @@ GameObject& Scene::spawn(std::string_view template_name, Vec2 position, float ro
 }
 
 GameObject* Scene::find(std::string_view name) const {
-  for (GameObject* o : active_objects_)
-    if (!o->destroyed() && o->name() == name) return o;
+  auto it = by_name_.find(name);
+  if (it == by_name_.end()) return nullptr;
+  for (GameObject* o : it->second)
+    if (!o->destroyed()) return o;
   return nullptr;
+}
+
+void Scene::file_active(GameObject& o) {
+  if (!active_objects_.insert(&o).second) return;
+  auto& list = by_name_[o.name_];
+  list.insert(std::upper_bound(list.begin(), list.end(), &o, InOrder{}), &o);
+}
+
+void Scene::unfile_active(GameObject& o) {
+  if (!active_objects_.erase(&o)) return;
+  auto it = by_name_.find(o.name_);
+  if (it != by_name_.end()) std::erase(it->second, &o);
+}
+
+void Scene::rename(GameObject& o, std::string name) {
+  const bool filed = active_objects_.count(&o) != 0;
+  if (filed) unfile_active(o);
+  o.name_ = std::move(name);
+  if (filed) file_active(o);
 }
 
 GameObject* Scene::find_any(std::string_view name) const {
@@ -126,9 +148,9 @@ void Scene::refresh_activity(Component& c) {
 
 void Scene::refresh_activity(GameObject& o) {
   if (o.in_hierarchy_ && !o.destroyed())
-    active_objects_.insert(&o);
+    file_active(o);
   else
-    active_objects_.erase(&o);
+    unfile_active(o);
   by_tag_fresh_ = false;
   for (auto& c : o.components_) refresh_activity(*c);
 }
@@ -225,7 +247,7 @@ void Scene::run_destruction() {
   doomed_.clear();
   by_tag_fresh_ = false;
   for (GameObject* o : doomed) {
-    active_objects_.erase(o);
+    unfile_active(*o);
     if (o->parent_ && !o->parent_->destroyed()) {
       auto& sib = o->parent_->children_;
       sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
@@ -284,7 +306,7 @@ void Scene::adopt(std::unique_ptr<GameObject> object) {
   o->scene_ = this;
   o->order_ = ++object_order_;
   objects_.push_back(std::move(object));
-  if (o->in_hierarchy_ && !o->destroyed()) active_objects_.insert(o);
+  if (o->in_hierarchy_ && !o->destroyed()) file_active(*o);
   by_tag_fresh_ = false;
   for (auto& c : o->components_) {
     c->order_ = 0;
@@ -307,7 +329,7 @@ std::unique_ptr<GameObject> Scene::release(GameObject& object) {
     std::erase(leaving_, c.get());
     c->live_ = 0;
   }
-  active_objects_.erase(&object);
+  unfile_active(object);
   by_tag_fresh_ = false;
   doomed_.erase(&object);
   std::erase(canvases_, &object);
