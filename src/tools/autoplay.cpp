@@ -57,11 +57,11 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr float kThrowReach = 18.0f;
 constexpr int kThrowFlightFrames = 60;
 
-float segment_distance(core::Vec2 a, core::Vec2 b, core::Vec2 p) {
+float segment_distance_sq(core::Vec2 a, core::Vec2 b, core::Vec2 p) {
   core::Vec2 ab = b - a;
   float len2 = ab.x * ab.x + ab.y * ab.y;
   float t = len2 > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2, 0.0f, 1.0f) : 0.0f;
-  return core::Vec2::distance(a + ab * t, p);
+  return (a + ab * t - p).length_sq();
 }
 
 core::Vec2 from_angle(double deg) { return {float(std::cos(deg * kPi / 180.0)), float(std::sin(deg * kPi / 180.0))}; }
@@ -203,20 +203,22 @@ std::vector<core::Vec2> predict_flight(core::Vec2 muzzle, core::Vec2 dir, int st
 }
 
 float flight_miss(core::Vec2 muzzle, core::Vec2 dir, core::Vec2 target) {
-  // Walked, not kept: the aim search tries hundreds of flights a shot.
-  float best = 1e9f;
+  // Walked, not kept: the aim search tries hundreds of flights a shot. Squared distances, one
+  // root at the end: the root keeps their order.
+  float best_sq = 1e18f;
   core::Vec2 prev = muzzle;
   walk_flight(muzzle, dir, 150, [&](core::Vec2 p) {
-    best = std::min(best, segment_distance(prev, p, target));
+    best_sq = std::min(best_sq, segment_distance_sq(prev, p, target));
     // The shot keeps its speed across and only ever falls faster: once it is past the target,
-    // or falling below it, by more than the best miss, no later point comes nearer.
-    const float clear = best * 1.001f + 0.01f;
-    const bool past = p.x > prev.x && p.x - target.x > clear;
-    const bool below = p.y < prev.y && target.y - p.y > clear;
+    // or falling below it, by more than the best miss (and a margin for rounding), no later
+    // point comes nearer.
+    auto clear = [&](float gap) { return gap > 0 && gap * gap > best_sq * 1.0021f + 1e-4f; };
+    const bool past = p.x > prev.x && clear(p.x - target.x);
+    const bool below = p.y < prev.y && clear(target.y - p.y);
     prev = p;
     return !past && !below;
   });
-  return best;
+  return std::sqrt(best_sq);
 }
 
 core::Vec2 aim_direction(core::Vec2 muzzle, core::Vec2 target, float* miss) {
