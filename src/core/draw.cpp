@@ -12,16 +12,17 @@ namespace {
 
 // The walks below hand each object its parent's frame: an object without a rect lays its
 // children out in the frame it was given, a canvas in the whole canvas.
-UiRect::Frame frame_of(const GameObject* o, const UiRect::Frame& parent) {
-  if (auto* r = o->get_component<UiRect>()) return r->frame_in(parent);
+UiRect::Frame frame_of(const GameObject* o, const UiRect* rect, const UiRect::Frame& parent) {
+  if (rect) return rect->frame_in(parent);
   if (o->get_component<UiCanvas>()) return UiRect::canvas_frame();
   return parent;
 }
 
 void collect_from(GameObject* o, const UiRect::Frame& parent, std::vector<UiElement>& out) {
-  if (o->destroyed() || !o->active_self()) return;
-  const UiRect::Frame f = frame_of(o, parent);
-  if (o->get_component<UiRect>()) out.push_back({o, UiRect::canvas_rect(f)});
+  if (!o->active_self() || o->destroyed()) return;
+  const UiRect* rect = o->get_component<UiRect>();
+  const UiRect::Frame f = frame_of(o, rect, parent);
+  if (rect) out.push_back({o, UiRect::canvas_rect(f)});
   for (GameObject* ch : o->children()) collect_from(ch, f, out);
 }
 
@@ -41,12 +42,13 @@ bool touchable(const GameObject* o) {
 
 // The walk of collect_from backwards: children last drawn first, then the object itself.
 GameObject* hit_from(GameObject* o, const UiRect::Frame& parent, Vec2 canvas) {
-  if (o->destroyed() || !o->active_self()) return nullptr;
-  const UiRect::Frame f = frame_of(o, parent);
+  if (!o->active_self() || o->destroyed()) return nullptr;
+  const UiRect* rect = o->get_component<UiRect>();
+  const UiRect::Frame f = frame_of(o, rect, parent);
   const auto& children = o->children();
   for (auto it = children.rbegin(); it != children.rend(); ++it)
     if (GameObject* hit = hit_from(*it, f, canvas)) return hit;
-  if (o->get_component<UiRect>() && touchable(o) && UiRect::canvas_rect(f).contains(canvas)) return o;
+  if (rect && touchable(o) && UiRect::canvas_rect(f).contains(canvas)) return o;
   return nullptr;
 }
 
@@ -61,7 +63,7 @@ void draw_ui_object(const GameObject* o, const UiRect::Frame& parent, const Spri
                     UiDrawState st) {
   if (o->destroyed() || !o->active_self()) return;
   auto* rect = o->get_component<UiRect>();
-  const UiRect::Frame f = frame_of(o, parent);
+  const UiRect::Frame f = frame_of(o, rect, parent);
   if (auto* b = o->get_component<UiButton>(); b && b->enabled()) {
     if (b->pressed()) st.press_shift += b->press_offset;
     if (b->disabled_look || !b->interactable) st.disabled = true;
