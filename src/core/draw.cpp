@@ -28,9 +28,11 @@ void collect_from(GameObject* o, const UiRect::Frame& parent, std::vector<UiElem
 
 std::vector<GameObject*> canvases(const Scene& scene) {
   std::vector<GameObject*> roots = scene.active_canvases();
-  std::stable_sort(roots.begin(), roots.end(), [](GameObject* a, GameObject* b) {
-    return a->get_component<UiCanvas>()->order < b->get_component<UiCanvas>()->order;
-  });
+  // By canvas order, equals in object order: an insertion sort, stable and with no buffer to
+  // allocate for the handful of canvases a scene has (hit tests run many times a frame).
+  auto order = [](const GameObject* o) { return o->get_component<UiCanvas>()->order; };
+  for (size_t i = 1; i < roots.size(); ++i)
+    for (size_t j = i; j > 0 && order(roots[j]) < order(roots[j - 1]); --j) std::swap(roots[j], roots[j - 1]);
   return roots;
 }
 
