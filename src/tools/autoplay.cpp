@@ -202,17 +202,20 @@ std::vector<core::Vec2> predict_flight(core::Vec2 muzzle, core::Vec2 dir, int st
   return path;
 }
 
-float flight_miss(core::Vec2 muzzle, core::Vec2 dir, core::Vec2 target) {
+float flight_miss(core::Vec2 muzzle, core::Vec2 dir, core::Vec2 target, float worse_than) {
   // Walked, not kept: the aim search tries hundreds of flights a shot. Squared distances, one
-  // root at the end: the root keeps their order.
+  // root at the end: the root keeps their order. The margins cover rounding.
+  auto with_margin = [](float sq) { return sq * 1.0021f + 1e-4f; };
+  const float cutoff_sq = worse_than < 1e9f ? with_margin(worse_than * worse_than) : 1e18f;
   float best_sq = 1e18f;
   core::Vec2 prev = muzzle;
   walk_flight(muzzle, dir, 150, [&](core::Vec2 p) {
     best_sq = std::min(best_sq, segment_distance_sq(prev, p, target));
     // The shot keeps its speed across and only ever falls faster: once it is past the target,
-    // or falling below it, by more than the best miss (and a margin for rounding), no later
-    // point comes nearer.
-    auto clear = [&](float gap) { return gap > 0 && gap * gap > best_sq * 1.0021f + 1e-4f; };
+    // or falling below it, by more than the best miss, no later point comes nearer. A flight
+    // already worse than the cutoff stops once no later point comes within the cutoff.
+    const float beyond = best_sq > cutoff_sq ? cutoff_sq : with_margin(best_sq);
+    auto clear = [&](float gap) { return gap > 0 && gap * gap > beyond; };
     const bool past = p.x > prev.x && clear(p.x - target.x);
     const bool below = p.y < prev.y && clear(target.y - p.y);
     prev = p;
@@ -225,12 +228,12 @@ core::Vec2 aim_direction(core::Vec2 muzzle, core::Vec2 target, float* miss) {
   double best_a = 0;
   float best = 1e9f;
   for (double a = -70; a <= 80; a += 1.0) {
-    float m = flight_miss(muzzle, from_angle(a), target);
+    float m = flight_miss(muzzle, from_angle(a), target, best);
     if (m < best) best = m, best_a = a;
   }
   double lo = best_a - 1, hi = best_a + 1;
   for (double a = lo; a <= hi; a += 0.05) {
-    float m = flight_miss(muzzle, from_angle(a), target);
+    float m = flight_miss(muzzle, from_angle(a), target, best);
     if (m < best) best = m, best_a = a;
   }
   if (miss) *miss = best;
