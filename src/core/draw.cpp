@@ -10,17 +10,29 @@
 namespace core {
 namespace {
 
-void collect_from(GameObject* o, std::vector<UiElement>& out) {
-  if (o->destroyed() || !o->active_self()) return;
-  if (auto* r = o->get_component<UiRect>()) out.push_back({o, r->canvas_rect()});
-  for (GameObject* ch : o->children()) collect_from(ch, out);
+// The walks below hand each object its parent's frame: an object without a rect lays its
+// children out in the frame it was given, a canvas in the whole canvas.
+UiRect::Frame frame_of(const GameObject* o, const UiRect* rect, const UiRect::Frame& parent) {
+  if (rect) return rect->frame_in(parent);
+  if (o->get_component<UiCanvas>()) return UiRect::canvas_frame();
+  return parent;
+}
+
+void collect_from(GameObject* o, const UiRect::Frame& parent, std::vector<UiElement>& out) {
+  if (!o->active_self() || o->destroyed()) return;
+  const UiRect* rect = o->get_component<UiRect>();
+  const UiRect::Frame f = frame_of(o, rect, parent);
+  if (rect) out.push_back({o, UiRect::canvas_rect(f)});
+  for (GameObject* ch : o->children()) collect_from(ch, f, out);
 }
 
 std::vector<GameObject*> canvases(const Scene& scene) {
   std::vector<GameObject*> roots = scene.active_canvases();
-  std::stable_sort(roots.begin(), roots.end(), [](GameObject* a, GameObject* b) {
-    return a->get_component<UiCanvas>()->order < b->get_component<UiCanvas>()->order;
-  });
+  // By canvas order, equals in object order: an insertion sort, stable and with no buffer to
+  // allocate for the handful of canvases a scene has (hit tests run many times a frame).
+  auto order = [](const GameObject* o) { return o->get_component<UiCanvas>()->order; };
+  for (size_t i = 1; i < roots.size(); ++i)
+    for (size_t j = i; j > 0 && order(roots[j]) < order(roots[j - 1]); --j) std::swap(roots[j], roots[j - 1]);
   return roots;
 }
 
@@ -30,6 +42,18 @@ bool touchable(const GameObject* o) {
   return false;
 }
 
+// The walk of collect_from backwards: children last drawn first, then the object itself.
+GameObject* hit_from(GameObject* o, const UiRect::Frame& parent, Vec2 canvas) {
+  if (!o->active_self() || o->destroyed()) return nullptr;
+  const UiRect* rect = o->get_component<UiRect>();
+  const UiRect::Frame f = frame_of(o, rect, parent);
+  const auto& children = o->children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (GameObject* hit = hit_from(*it, f, canvas)) return hit;
+  if (rect && touchable(o) && UiRect::canvas_rect(f).contains(canvas)) return o;
+  return nullptr;
+}
+
 Color dim(Color c) { return Color(uint8_t(c.r * 0.55f + 60), uint8_t(c.g * 0.55f + 60), uint8_t(c.b * 0.55f + 60), c.a); }
 
 struct UiDrawState {
@@ -37,17 +61,19 @@ struct UiDrawState {
   bool disabled = false;
 };
 
-void draw_ui_object(const GameObject* o, const SpriteLibrary& sprites, DrawList& list, UiDrawState st) {
+void draw_ui_object(const GameObject* o, const UiRect::Frame& parent, const SpriteLibrary& sprites, DrawList& list,
+                    UiDrawState st) {
   if (o->destroyed() || !o->active_self()) return;
   auto* rect = o->get_component<UiRect>();
+  const UiRect::Frame f = frame_of(o, rect, parent);
   if (auto* b = o->get_component<UiButton>(); b && b->enabled()) {
     if (b->pressed()) st.press_shift += b->press_offset;
     if (b->disabled_look || !b->interactable) st.disabled = true;
   }
   if (rect) {
-    Rect r = rect->canvas_rect();
+    Rect r = UiRect::canvas_rect(f);
     r.y += st.press_shift;
-    Vec2 sc = rect->canvas_scale();
+    Vec2 sc = f.scale;
     if (auto* img = o->get_component<UiImage>(); img && img->enabled() && img->color.a > 0) {
       DrawQuad q;
       q.sprite = img->sprite;
@@ -89,14 +115,14 @@ void draw_ui_object(const GameObject* o, const SpriteLibrary& sprites, DrawList&
       list.commands.emplace_back(std::move(d));
     }
   }
-  for (const GameObject* ch : o->children()) draw_ui_object(ch, sprites, list, st);
+  for (const GameObject* ch : o->children()) draw_ui_object(ch, f, sprites, list, st);
 }
 
 }  // namespace
 
 void collect_ui(const Scene& scene, std::vector<UiElement>& out) {
   out.clear();
-  for (GameObject* root : canvases(scene)) collect_from(root, out);
+  for (GameObject* root : canvases(scene)) collect_from(root, UiRect::canvas_frame(), out);
 }
 
 void collect_ui_buttons_named(const Scene& scene, std::string_view name, std::vector<UiElement>& out) {
@@ -123,10 +149,9 @@ void collect_ui_buttons_named(const Scene& scene, std::string_view name, std::ve
 }
 
 GameObject* ui_hit(const Scene& scene, Vec2 canvas) {
-  std::vector<UiElement> els;
-  collect_ui(scene, els);
-  for (auto it = els.rbegin(); it != els.rend(); ++it)
-    if (touchable(it->object) && it->rect.contains(canvas)) return it->object;
+  const std::vector<GameObject*> roots = canvases(scene);
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+    if (GameObject* hit = hit_from(*it, UiRect::canvas_frame(), canvas)) return hit;
   return nullptr;
 }
 
@@ -160,7 +185,7 @@ void draw_scene(const Scene& scene, const SpriteLibrary& sprites, DrawList& list
     DrawContext ctx{l, *cam, sprites};
     for (auto& it : items) it.r->draw(ctx);
   }
-  for (GameObject* root : canvases(scene)) draw_ui_object(root, sprites, list, {});
+  for (GameObject* root : canvases(scene)) draw_ui_object(root, UiRect::canvas_frame(), sprites, list, {});
 }
 
 }  // namespace core

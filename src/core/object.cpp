@@ -62,6 +62,8 @@ Ref<Component> Component::ref() { return Ref<Component>(this, object_->token());
 // ---- GameObject ----
 
 GameObject::GameObject(Scene& scene, std::string name, uint64_t id) : scene_(&scene), name_(std::move(name)), id_(id) {}
+
+void GameObject::set_name(std::string n) { scene_->rename(*this, std::move(n)); }
 GameObject::~GameObject() { token_->destroyed = true; }
 
 Engine& GameObject::engine() const { return scene_->engine(); }

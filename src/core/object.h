@@ -125,7 +125,7 @@ class GameObject {
   ~GameObject();
 
   const std::string& name() const { return name_; }
-  void set_name(std::string n) { name_ = std::move(n); }
+  void set_name(std::string n);
   std::string tag;  // given as the object is made; lookups by tag file it then
   int layer = 0;  // drawing order of world objects: higher draws on top
   Scene& scene() const { return *scene_; }

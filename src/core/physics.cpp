@@ -333,6 +333,16 @@ void PhysicsWorld::Impl::sync() {
   for (size_t i = 0; i < colliders.size(); ++i) sync_collider(*colliders[i]);
 }
 
+void PhysicsWorld::Impl::park_still_bodies() {
+  for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+    if (b->GetType() != b2_kinematicBody) continue;
+    bool still = b->GetAngularVelocity() == 0 && b->GetLinearVelocity() == b2Vec2(0, 0);
+    for (b2Fixture* f = b->GetFixtureList(); f && still; f = f->GetNext()) still = f->IsSensor();
+    // Contacts with dynamic bodies still update: those bodies are always awake.
+    if (b->IsAwake() == still) b->SetAwake(!still);
+  }
+}
+
 void PhysicsWorld::Impl::write_back() {
   for (Rigidbody::Impl* b : bodies) {
     if (!b->body || !b->body->IsEnabled() || b->body->GetType() == b2_staticBody) continue;
@@ -455,6 +465,7 @@ void PhysicsWorld::Impl::run_step(float dt) {
   // skips on the same poses.
   current.clear();
   find_undynamic_pairs(current);
+  park_still_bodies();
   world.Step(dt, 8, 3);
   write_back();
   collect_sensor_pairs(current);

@@ -100,6 +100,9 @@ struct PhysicsWorld::Impl {
   void destroy_body(Rigidbody::Impl& b);
   void apply_mass(Rigidbody::Impl& b);
   void write_back();
+  // Kinematic bodies at rest with only sensors on them sleep through the step: alone in their
+  // islands (sensors join none), Box2D would solve each to the same pose, timing every one.
+  void park_still_bodies();
 
   // Pairs neither of whose bodies is dynamic: Box2D makes no contact for them.
   void find_undynamic_pairs(std::vector<TriggerPair>& out);

@@ -17,12 +17,14 @@ Scene::Scene(Engine& engine, int build_index, std::string name)
 
 Scene::~Scene() {
   for (auto& o : objects_) o->token_->destroyed = true;
-  live_.clear();
+  updating_.clear();
+  fixed_updating_.clear();
   pending_start_.clear();
   renderables_.clear();
   buttons_.clear();
   leaving_.clear();
   active_objects_.clear();
+  by_name_.clear();
   doomed_.clear();
   canvases_.clear();
   // Children before parents would not matter: objects hold no ownership of each other.
@@ -37,7 +39,7 @@ GameObject& Scene::create(std::string name, GameObject* parent) {
   GameObject& ref = *obj;
   ref.order_ = ++object_order_;
   objects_.push_back(std::move(obj));
-  active_objects_.insert(&ref);
+  file_active(ref);
   by_tag_fresh_ = false;
   if (parent) ref.set_parent(parent, false);
   return ref;
@@ -60,9 +62,30 @@ GameObject& Scene::spawn(std::string_view template_name, Vec2 position, float ro
 }
 
 GameObject* Scene::find(std::string_view name) const {
-  for (GameObject* o : active_objects_)
-    if (!o->destroyed() && o->name() == name) return o;
+  auto it = by_name_.find(name);
+  if (it == by_name_.end()) return nullptr;
+  for (GameObject* o : it->second)
+    if (!o->destroyed()) return o;
   return nullptr;
+}
+
+void Scene::file_active(GameObject& o) {
+  if (!active_objects_.insert(&o).second) return;
+  auto& list = by_name_[o.name_];
+  list.insert(std::upper_bound(list.begin(), list.end(), &o, InOrder{}), &o);
+}
+
+void Scene::unfile_active(GameObject& o) {
+  if (!active_objects_.erase(&o)) return;
+  auto it = by_name_.find(o.name_);
+  if (it != by_name_.end()) std::erase(it->second, &o);
+}
+
+void Scene::rename(GameObject& o, std::string name) {
+  const bool filed = active_objects_.count(&o) != 0;
+  if (filed) unfile_active(o);
+  o.name_ = std::move(name);
+  if (filed) file_active(o);
 }
 
 GameObject* Scene::find_any(std::string_view name) const {
@@ -110,7 +133,8 @@ void Scene::refresh_activity(Component& c) {
   if (!c.order_) return;
   if (c.enabled_ && c.object_->in_hierarchy_ && !c.object_->destroyed()) {
     if (c.live_ == 0) {
-      live_.insert(&c);
+      if (!(c.quiet_ & Component::kQuietUpdate)) updating_.insert(&c);
+      if (!(c.quiet_ & Component::kQuietFixedUpdate)) fixed_updating_.insert(&c);
       if (c.kinds_ & kKindRenderable) renderables_.insert(&c);
       if (c.kinds_ & kKindButton) buttons_.insert(&c);
     }
@@ -124,9 +148,9 @@ void Scene::refresh_activity(Component& c) {
 
 void Scene::refresh_activity(GameObject& o) {
   if (o.in_hierarchy_ && !o.destroyed())
-    active_objects_.insert(&o);
+    file_active(o);
   else
-    active_objects_.erase(&o);
+    unfile_active(o);
   by_tag_fresh_ = false;
   for (auto& c : o.components_) refresh_activity(*c);
 }
@@ -139,7 +163,8 @@ void Scene::object_doomed(GameObject& o) {
 void Scene::compact() {
   for (Component* c : leaving_) {
     if (c->live_ != 2) continue;
-    live_.erase(c);
+    updating_.erase(c);
+    fixed_updating_.erase(c);
     renderables_.erase(c);
     buttons_.erase(c);
     pending_start_.erase(c);
@@ -174,19 +199,24 @@ void Scene::run_starts() {
 void Scene::run_fixed_updates() {
   compact();
   const uint64_t mark = component_order_;
-  for (Component* c : live_) {
+  for (auto it = fixed_updating_.begin(); it != fixed_updating_.end();) {
+    Component* c = *it;
     if (c->order_ > mark) break;
     if (c->started_ && !(c->quiet_ & Component::kQuietFixedUpdate) && c->is_active_and_enabled()) c->fixed_update();
+    // An empty hook has marked itself: it leaves the walk for good.
+    it = c->quiet_ & Component::kQuietFixedUpdate ? fixed_updating_.erase(it) : std::next(it);
   }
 }
 
 void Scene::run_updates() {
   compact();
   scratch_.clear();
-  for (Component* c : live_)
+  for (Component* c : updating_)
     if (c->live_ == 1 && c->started_ && !(c->quiet_ & Component::kQuietUpdate)) scratch_.push_back(c);
-  for (Component* c : scratch_)
+  for (Component* c : scratch_) {
     if (c->is_active_and_enabled()) c->update();
+    if (c->quiet_ & Component::kQuietUpdate) updating_.erase(c);
+  }
   scratch_.clear();
 }
 
@@ -217,7 +247,7 @@ void Scene::run_destruction() {
   doomed_.clear();
   by_tag_fresh_ = false;
   for (GameObject* o : doomed) {
-    active_objects_.erase(o);
+    unfile_active(*o);
     if (o->parent_ && !o->parent_->destroyed()) {
       auto& sib = o->parent_->children_;
       sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
@@ -276,7 +306,7 @@ void Scene::adopt(std::unique_ptr<GameObject> object) {
   o->scene_ = this;
   o->order_ = ++object_order_;
   objects_.push_back(std::move(object));
-  if (o->in_hierarchy_ && !o->destroyed()) active_objects_.insert(o);
+  if (o->in_hierarchy_ && !o->destroyed()) file_active(*o);
   by_tag_fresh_ = false;
   for (auto& c : o->components_) {
     c->order_ = 0;
@@ -291,14 +321,15 @@ std::unique_ptr<GameObject> Scene::release(GameObject& object) {
   if (it == objects_.end()) return nullptr;
   compact();
   for (auto& c : object.components_) {
-    live_.erase(c.get());
+    updating_.erase(c.get());
+    fixed_updating_.erase(c.get());
     renderables_.erase(c.get());
     buttons_.erase(c.get());
     pending_start_.erase(c.get());
     std::erase(leaving_, c.get());
     c->live_ = 0;
   }
-  active_objects_.erase(&object);
+  unfile_active(object);
   by_tag_fresh_ = false;
   doomed_.erase(&object);
   std::erase(canvases_, &object);

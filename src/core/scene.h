@@ -83,6 +83,7 @@ class Scene {
   void refresh_activity(GameObject& o);
   void object_doomed(GameObject& o);
   void object_destroyed(GameObject& o);
+  void rename(GameObject& o, std::string name);
   void adopt(std::unique_ptr<GameObject> object);  // an object kept across a scene load
   std::unique_ptr<GameObject> release(GameObject& object);
   void set_running(bool r) { running_ = r; }
@@ -104,12 +105,24 @@ class Scene {
   };
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // in `order_`
-  std::set<Component*, InOrder> live_;           // enabled, on active objects, not destroyed
+  // Of the live components (enabled, on active objects, not destroyed), those whose update or
+  // fixed update is not known to be empty: most components have neither, and the passes walk
+  // these alone.
+  std::set<Component*, InOrder> updating_;
+  std::set<Component*, InOrder> fixed_updating_;
   std::set<Component*, InOrder> pending_start_;  // live and not started yet
   std::set<Component*, InOrder> renderables_;    // the live renderables
   std::set<Component*, InOrder> buttons_;        // the live UI buttons
   std::vector<Component*> leaving_;
   std::set<GameObject*, InOrder> active_objects_;
+  // The same objects by name, each list in object order: find() looks a name up.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> by_name_;
+  void file_active(GameObject& o);    // into active_objects_ and by_name_
+  void unfile_active(GameObject& o);  // out of both
   // The active objects by tag, filed again on the first lookup after the active set changed
   // (tags are given as an object is made, never changed while it is in play).
   mutable std::map<std::string, std::vector<GameObject*>, std::less<>> by_tag_;

@@ -9,15 +9,17 @@ namespace core {
 
 UiRect::Frame UiRect::frame() const {
   const GameObject& o = game_object();
-  if (o.get_component<UiCanvas>()) return {{0, 0, kCanvasWidth, kCanvasHeight}, {0, 0}, {1, 1}};
-  Frame pf{{0, 0, kCanvasWidth, kCanvasHeight}, {0, 0}, {1, 1}};
+  if (o.get_component<UiCanvas>()) return canvas_frame();
   for (GameObject* p = o.parent(); p; p = p->parent()) {
-    if (auto* pr = p->get_component<UiRect>()) {
-      pf = pr->frame();
-      break;
-    }
+    if (auto* pr = p->get_component<UiRect>()) return frame_in(pr->frame());
     if (p->get_component<UiCanvas>()) break;
   }
+  return frame_in(canvas_frame());
+}
+
+UiRect::Frame UiRect::frame_in(const Frame& pf) const {
+  const GameObject& o = game_object();
+  if (o.get_component<UiCanvas>()) return canvas_frame();
   const Rect& P = pf.layout;
   Vec2 amin{P.x + P.w * anchor_min.x, P.y + P.h * anchor_min.y};
   Vec2 amax{P.x + P.w * anchor_max.x, P.y + P.h * anchor_max.y};
@@ -34,17 +36,24 @@ UiRect::Frame UiRect::frame() const {
   return f;
 }
 
-Rect UiRect::canvas_rect_y_up() const {
-  Frame f = frame();
+namespace {
+
+Rect rect_y_up(const UiRect::Frame& f) {
   Vec2 a = f.offset + Vec2{f.layout.x * f.scale.x, f.layout.y * f.scale.y};
   Vec2 b = f.offset + Vec2{(f.layout.x + f.layout.w) * f.scale.x, (f.layout.y + f.layout.h) * f.scale.y};
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
-Rect UiRect::canvas_rect() const {
-  Rect r = canvas_rect_y_up();
+}  // namespace
+
+Rect UiRect::canvas_rect(const Frame& f) {
+  Rect r = rect_y_up(f);
   return {r.x, kCanvasHeight - (r.y + r.h), r.w, r.h};
 }
+
+Rect UiRect::canvas_rect_y_up() const { return rect_y_up(frame()); }
+
+Rect UiRect::canvas_rect() const { return canvas_rect(frame()); }
 
 Vec2 UiRect::layout_size() const {
   Rect r = frame().layout;

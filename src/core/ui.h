@@ -52,6 +52,12 @@ class UiRect : public Component {
     Vec2 scale;
   };
   Frame frame() const;
+  // The frame laid out in its parent's (the nearest rect above, or the whole canvas): a walk
+  // down the tree lays out each rect once, where frame() walks up to the canvas every time.
+  Frame frame_in(const Frame& parent) const;
+  static Frame canvas_frame() { return {{0, 0, kCanvasWidth, kCanvasHeight}, {0, 0}, {1, 1}}; }
+  // The frame's rectangle in the canvas, y down from the top.
+  static Rect canvas_rect(const Frame& f);
 };
 template <>
 struct ComponentKind<UiRect> {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <type_traits>
 
 #include "tools/dump.h"
 #include "battle/GENERAL_INFO.h"
@@ -57,11 +58,11 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr float kThrowReach = 18.0f;
 constexpr int kThrowFlightFrames = 60;
 
-float segment_distance(core::Vec2 a, core::Vec2 b, core::Vec2 p) {
+float segment_distance_sq(core::Vec2 a, core::Vec2 b, core::Vec2 p) {
   core::Vec2 ab = b - a;
   float len2 = ab.x * ab.x + ab.y * ab.y;
   float t = len2 > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2, 0.0f, 1.0f) : 0.0f;
-  return core::Vec2::distance(a + ab * t, p);
+  return (a + ab * t - p).length_sq();
 }
 
 core::Vec2 from_angle(double deg) { return {float(std::cos(deg * kPi / 180.0)), float(std::sin(deg * kPi / 180.0))}; }
@@ -190,7 +191,8 @@ bool alive(const Enemigo_Controller& e) {
 
 namespace {
 
-// The shot's positions step by step after the muzzle, each handed to `at`.
+// The shot's positions step by step after the muzzle, each handed to `at`; an `at` that
+// returns false stops the walk.
 template <class At>
 void walk_flight(core::Vec2 muzzle, core::Vec2 dir, int steps, At at) {
   // Both impulses land before the first step that moves the shot.
@@ -200,7 +202,11 @@ void walk_flight(core::Vec2 muzzle, core::Vec2 dir, int steps, At at) {
   for (int i = 0; i < steps; ++i) {
     v.y += kGravity * scale * kStep;
     p = p + v * kStep;
-    at(p);
+    if constexpr (std::is_same_v<decltype(at(p)), bool>) {
+      if (!at(p)) break;
+    } else {
+      at(p);
+    }
     scale += kScaleGrowth * kStep;
     if (p.y < -600.0f) break;  // below the ground line: gone
   }
@@ -214,27 +220,38 @@ std::vector<core::Vec2> predict_flight(core::Vec2 muzzle, core::Vec2 dir, int st
   return path;
 }
 
-float flight_miss(core::Vec2 muzzle, core::Vec2 dir, core::Vec2 target) {
-  // Walked, not kept: the aim search tries hundreds of flights a shot.
-  float best = 1e9f;
+float flight_miss(core::Vec2 muzzle, core::Vec2 dir, core::Vec2 target, float worse_than) {
+  // Walked, not kept: the aim search tries hundreds of flights a shot. Squared distances, one
+  // root at the end: the root keeps their order. The margins cover rounding.
+  auto with_margin = [](float sq) { return sq * 1.0021f + 1e-4f; };
+  const float cutoff_sq = worse_than < 1e9f ? with_margin(worse_than * worse_than) : 1e18f;
+  float best_sq = 1e18f;
   core::Vec2 prev = muzzle;
   walk_flight(muzzle, dir, 150, [&](core::Vec2 p) {
-    best = std::min(best, segment_distance(prev, p, target));
+    best_sq = std::min(best_sq, segment_distance_sq(prev, p, target));
+    // The shot keeps its speed across and only ever falls faster: once it is past the target,
+    // or falling below it, by more than the best miss, no later point comes nearer. A flight
+    // already worse than the cutoff stops once no later point comes within the cutoff.
+    const float beyond = best_sq > cutoff_sq ? cutoff_sq : with_margin(best_sq);
+    auto clear = [&](float gap) { return gap > 0 && gap * gap > beyond; };
+    const bool past = p.x > prev.x && clear(p.x - target.x);
+    const bool below = p.y < prev.y && clear(target.y - p.y);
     prev = p;
+    return !past && !below;
   });
-  return best;
+  return std::sqrt(best_sq);
 }
 
 core::Vec2 aim_direction(core::Vec2 muzzle, core::Vec2 target, float* miss) {
   double best_a = 0;
   float best = 1e9f;
   for (double a = -70; a <= 80; a += 1.0) {
-    float m = flight_miss(muzzle, from_angle(a), target);
+    float m = flight_miss(muzzle, from_angle(a), target, best);
     if (m < best) best = m, best_a = a;
   }
   double lo = best_a - 1, hi = best_a + 1;
   for (double a = lo; a <= hi; a += 0.05) {
-    float m = flight_miss(muzzle, from_angle(a), target);
+    float m = flight_miss(muzzle, from_angle(a), target, best);
     if (m < best) best = m, best_a = a;
   }
   if (miss) *miss = best;

@@ -53,7 +53,9 @@ struct AutoplayReport {
 // second at the shot's start, then 1/60 s steps with the gravity scale growing each frame.
 std::vector<core::Vec2> predict_flight(core::Vec2 muzzle, core::Vec2 dir, int steps = 150);
 // Distance from `target` to the predicted path; the pull direction (unit) that minimises it.
-float flight_miss(core::Vec2 muzzle, core::Vec2 dir, core::Vec2 target);
+// A flight sure to miss by more than `worse_than` may stop early: it then returns some miss
+// above that, not its own.
+float flight_miss(core::Vec2 muzzle, core::Vec2 dir, core::Vec2 target, float worse_than = 1e9f);
 core::Vec2 aim_direction(core::Vec2 muzzle, core::Vec2 target, float* miss = nullptr);
 // The canvas points of the player's drag: pressed at the anchor, pulled to the finger point, the
 // shot flies along `dir` (unit, world).

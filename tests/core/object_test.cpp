@@ -138,6 +138,32 @@ TEST(Objects, DestroyTakesChildrenAndRefsGoEmpty) {
   EXPECT_EQ(f.scene().find_any("d"), nullptr);
 }
 
+TEST(Objects, FindByNameFollowsActivityRenamesAndCreationOrder) {
+  EngineFixture f;
+  auto& a = f.scene().create("x");
+  auto& b = f.scene().create("x");
+  auto& c = f.scene().create("y");
+  EXPECT_EQ(f.scene().find("x"), &a);
+  a.set_active(false);
+  EXPECT_EQ(f.scene().find("x"), &b);
+  a.set_active(true);
+  EXPECT_EQ(f.scene().find("x"), &a);  // back in its place, ahead of the later one
+  a.set_name("z");
+  EXPECT_EQ(f.scene().find("x"), &b);
+  EXPECT_EQ(f.scene().find("z"), &a);
+  c.set_name("x");
+  b.destroy();
+  EXPECT_EQ(f.scene().find("x"), &c);
+  f.frames(1);
+  EXPECT_EQ(f.scene().find("x"), &c);
+  a.set_active(false);
+  a.set_name("x");  // renamed while out of play: found once back
+  EXPECT_EQ(f.scene().find("x"), &c);
+  a.set_active(true);
+  EXPECT_EQ(f.scene().find("x"), &a);
+  EXPECT_EQ(f.scene().find("z"), nullptr);
+}
+
 // ---- UI layout and hit order ----
 
 struct UiFixture : EngineFixture {
@@ -199,6 +225,41 @@ TEST(Ui, TopmostTouchTargetWinsAndEventsGoToTheButton) {
   EXPECT_EQ(ui_hit(f.scene(), {780, 360}), &under);  // glass is not a touch target
   button.set_active(false);
   EXPECT_EQ(ui_hit(f.scene(), {640, 360}), &under);
+}
+
+// The walks that hand frames down agree with each rect's own layout, and the hit test with the
+// last touch target drawn under the point: through scaled parents, objects without a rect,
+// canvases drawn in another order than made and a canvas inside a rect.
+TEST(Ui, WalksAgreeWithEachRectsOwnLayout) {
+  UiFixture f;
+  auto& panel = f.rect("panel", nullptr, {0.25f, 0.5f}, {40, 10}, {500, 400});
+  panel.set_local_scale(Vec2{0.8f, 1.25f});
+  auto& bare = f.scene().create("bare", &panel);  // no rect: its children lay out in the panel
+  auto& deep = f.rect("deep", &bare, {1, 0}, {-60, 30}, {120, 90});
+  deep.set_local_scale(1.5f);
+  f.rect("leaf", &deep, {0, 1}, {10, -10}, {50, 50});
+  f.rect("glass", &panel, {0.5f, 0.5f}, {0, 0}, {700, 80}, false);
+  auto& top = f.scene().create("top");  // made later, drawn under the first canvas
+  top.add_component<UiCanvas>(-1);
+  top.add_component<UiRect>().stretch();
+  f.rect("low", &top, {0.5f, 0.5f}, {-200, 0}, {600, 300});
+  auto& inner = f.scene().create("inner", &deep);
+  inner.add_component<UiCanvas>(5);
+  inner.add_component<UiRect>();
+  f.rect("over", &inner, {0.5f, 0.5f}, {300, 200}, {200, 200});
+  std::vector<UiElement> els;
+  collect_ui(f.scene(), els);
+  ASSERT_GE(els.size(), 10u);
+  for (const UiElement& el : els) EXPECT_EQ(el.rect, el.object->get_component<UiRect>()->canvas_rect()) << el.object->name();
+  for (float x = 0; x <= kCanvasWidth; x += 16)
+    for (float y = 0; y <= kCanvasHeight; y += 16) {
+      GameObject* want = nullptr;
+      for (auto it = els.rbegin(); it != els.rend() && !want; ++it) {
+        auto* img = it->object->get_component<UiImage>();
+        if (img && img->raycast_target && it->rect.contains({x, y})) want = it->object;
+      }
+      ASSERT_EQ(ui_hit(f.scene(), {x, y}), want) << x << "," << y;
+    }
 }
 
 TEST(Ui, ButtonClicksOnReleaseOverIt) {
