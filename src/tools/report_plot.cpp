@@ -41,6 +41,23 @@ struct Panel {
   bool bars;
 };
 
+// Level numbers under a panel's x axis, thinned to round steps so they never crowd.
+void level_axis(core::DrawList& dl, const std::vector<LevelResult>& L, float left, float step, float bottom,
+                float tick, float label_dy, float font, Color axis, Color label) {
+  int every = 1;
+  for (int e : {1, 2, 5, 10, 20, 50})
+    if (L.size() <= size_t(20 * e)) {
+      every = e;
+      break;
+    }
+  for (size_t i = 0; i < L.size(); ++i) {
+    if (i != 0 && L[i].level % every != 0) continue;
+    float cx = left + step * (float(i) + 0.5f);
+    line(dl, {cx, bottom}, {cx, bottom + tick}, 2, axis);
+    text(dl, std::to_string(L[i].level), {cx, bottom + label_dy}, font, label);
+  }
+}
+
 }  // namespace
 
 core::DrawList plot_draw_list(const AutoplayReport& report) {
@@ -132,19 +149,7 @@ core::DrawList plot_draw_list(const AutoplayReport& report) {
     // The axes.
     line(dl, {left, top}, {left, bottom}, 2, axis);
     line(dl, {left, bottom}, {right, bottom}, 2, axis);
-    // Level numbers under the x axis, thinned to round steps so they never crowd.
-    int every = 1;
-    for (int e : {1, 2, 5, 10, 20, 50})
-      if (L.size() <= size_t(20 * e)) {
-        every = e;
-        break;
-      }
-    for (size_t i = 0; i < L.size(); ++i) {
-      if (i != 0 && L[i].level % every != 0) continue;
-      float cx = left + step * (float(i) + 0.5f);
-      line(dl, {cx, bottom}, {cx, bottom + 5}, 2, axis);
-      text(dl, std::to_string(L[i].level), {cx, bottom + 14}, 13, label);
-    }
+    level_axis(dl, L, left, step, bottom, 5, 14, 13, axis, label);
   }
   text(dl, "deaths: dark = revived; a number = attempts", {1200, 40}, 12, label, core::Align::End);
   text(dl, "B boss, M mini-boss, $ coin game, + gift", {150, 40}, 12, Color(110, 80, 160), core::Align::Start);
@@ -221,18 +226,7 @@ void series_panel(core::DrawList& dl, const std::vector<LevelResult>& L, const c
   }
   line(dl, {left, top}, {left, bottom}, 2, axis);
   line(dl, {left, bottom}, {right, bottom}, 2, axis);
-  int every = 1;
-  for (int e : {1, 2, 5, 10, 20, 50})
-    if (L.size() <= size_t(20 * e)) {
-      every = e;
-      break;
-    }
-  for (size_t i = 0; i < L.size(); ++i) {
-    if (i != 0 && L[i].level % every != 0) continue;
-    float cx = left + step * (float(i) + 0.5f);
-    line(dl, {cx, bottom}, {cx, bottom + 4}, 2, axis);
-    text(dl, std::to_string(L[i].level), {cx, bottom + 12}, 11, label);
-  }
+  level_axis(dl, L, left, step, bottom, 4, 12, 11, axis, label);
 }
 
 }  // namespace
