@@ -18,11 +18,8 @@ namespace {
 
 struct MiniBossPictures : ::testing::Test {
   testing_support::GameHarness h;
-  std::string dir;
   void SetUp() override {
-    const char* d = std::getenv("TVQ_SCREENSHOTS");
-    if (!d) GTEST_SKIP() << "set TVQ_SCREENSHOTS to a folder to write the pictures";
-    dir = d;
+    if (!testing_support::picture_folder()) GTEST_SKIP() << testing_support::kNoPictureFolder;
   }
   MiniBoss_control* fight(int level) {
     h.start_battle(level);
@@ -31,10 +28,7 @@ struct MiniBossPictures : ::testing::Test {
     h.kill_soldiers_until([&] { return bool(gc->miniclone); });
     return gc->miniclone ? gc->miniclone->get_component<MiniBoss_control>() : nullptr;
   }
-  void shot(const std::string& name) {
-    core::Engine& e = h.engine();
-    ASSERT_TRUE(e.renderer()->screenshot(e.build_draw_list(), dir + "/" + name));
-  }
+  void shot(const std::string& name) { ASSERT_TRUE(testing_support::write_picture(h, name)); }
 };
 
 // Each season's boss on arrival, and its row of spikes hanging from the top while the tower is up.

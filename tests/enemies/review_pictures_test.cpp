@@ -19,11 +19,8 @@ namespace {
 
 struct SoldierPictures : ::testing::Test {
   GameHarness h;
-  std::string dir;
   void SetUp() override {
-    const char* d = std::getenv("TVQ_SCREENSHOTS");
-    if (!d) GTEST_SKIP() << "set TVQ_SCREENSHOTS to a folder to write the pictures";
-    dir = d;
+    if (!testing_support::picture_folder()) GTEST_SKIP() << testing_support::kNoPictureFolder;
     h.start_battle(3);
     h.clear_field();
     h.seconds(0.6);
@@ -36,10 +33,7 @@ struct SoldierPictures : ::testing::Test {
     e.ARMA_SPR->sprite = e.randomArma[size_t(kind)];
     return e;
   }
-  void shot(const std::string& name) {
-    core::Engine& e = h.engine();
-    ASSERT_TRUE(e.renderer()->screenshot(e.build_draw_list(), dir + "/" + name));
-  }
+  void shot(const std::string& name) { ASSERT_TRUE(testing_support::write_picture(h, name)); }
 };
 
 TEST_F(SoldierPictures, MidThrowWithTheWeaponInFlight) {

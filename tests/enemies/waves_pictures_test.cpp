@@ -23,11 +23,8 @@ namespace {
 
 struct WavePictures : ::testing::Test {
   GameHarness h;
-  std::string dir;
   void SetUp() override {
-    const char* d = std::getenv("TVQ_SCREENSHOTS");
-    if (!d) GTEST_SKIP() << "set TVQ_SCREENSHOTS to a folder to write the pictures";
-    dir = d;
+    if (!testing_support::picture_folder()) GTEST_SKIP() << testing_support::kNoPictureFolder;
     h.start_battle(8);
     h.clear_field();
     New_Player_Controller::instance->InitializeSkills(100000, 0, 100, 0);
@@ -39,10 +36,7 @@ struct WavePictures : ::testing::Test {
     h.frames(1);
     return *o.get_component<T>();
   }
-  void shot(const std::string& name) {
-    core::Engine& e = h.engine();
-    ASSERT_TRUE(e.renderer()->screenshot(e.build_draw_list(), dir + "/" + name));
-  }
+  void shot(const std::string& name) { ASSERT_TRUE(testing_support::write_picture(h, name)); }
 };
 
 TEST_F(WavePictures, BirdsFlyingAndFrozen) {

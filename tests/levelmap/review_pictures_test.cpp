@@ -15,11 +15,8 @@ namespace {
 
 struct MapPictures : ::testing::Test {
   testing_support::GameHarness h;
-  std::string dir;
   void SetUp() override {
-    const char* d = std::getenv("TVQ_SCREENSHOTS");
-    if (!d) GTEST_SKIP() << "set TVQ_SCREENSHOTS to a folder to write the pictures";
-    dir = d;
+    if (!testing_support::picture_folder()) GTEST_SKIP() << testing_support::kNoPictureFolder;
     ASSERT_TRUE(h.until_game_scene());
     h.seconds(1.0);
   }
@@ -33,10 +30,7 @@ struct MapPictures : ::testing::Test {
       LevelController::instance->DesbloquearLevel(level);
     }
   }
-  void shot(const std::string& name) {
-    core::Engine& e = h.engine();
-    ASSERT_TRUE(e.renderer()->screenshot(e.build_draw_list(), dir + "/" + name));
-  }
+  void shot(const std::string& name) { ASSERT_TRUE(testing_support::write_picture(h, name)); }
 };
 
 TEST_F(MapPictures, SeasonOne) {

@@ -14,12 +14,11 @@
 namespace {
 
 void shot(testing_support::GameHarness& h, const std::string& file) {
-  core::Engine& e = h.engine();
-  ASSERT_TRUE(e.renderer()->screenshot(e.build_draw_list(), std::string(std::getenv("TVQ_SCREENSHOTS")) + "/" + file));
+  ASSERT_TRUE(testing_support::write_picture(h, file));
 }
 
 TEST(ReviewPictures, MissionNoticeAfterAVictory) {
-  if (!std::getenv("TVQ_SCREENSHOTS")) GTEST_SKIP() << "set TVQ_SCREENSHOTS to a folder to write the pictures";
+  if (!testing_support::picture_folder()) GTEST_SKIP() << testing_support::kNoPictureFolder;
   testing_support::GameHarness h;
   h.start_battle(3);
   GameController& gc = *GameController::instance;
@@ -33,7 +32,7 @@ TEST(ReviewPictures, MissionNoticeAfterAVictory) {
 
 // Every state of a row: counting, ready with its claim button, claimed under its marker, locked.
 TEST(ReviewPictures, MissionScreenTabsWithRowsInEachState) {
-  if (!std::getenv("TVQ_SCREENSHOTS")) GTEST_SKIP() << "set TVQ_SCREENSHOTS to a folder to write the pictures";
+  if (!testing_support::picture_folder()) GTEST_SKIP() << testing_support::kNoPictureFolder;
   testing_support::GameHarness h;
   ASSERT_TRUE(h.until_game_scene());
   MisionController& m = *MisionController::instance;

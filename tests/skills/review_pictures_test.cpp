@@ -24,11 +24,8 @@ namespace {
 
 struct SkillPictures : ::testing::Test {
   GameHarness h;
-  std::string dir;
   void SetUp() override {
-    const char* d = std::getenv("TVQ_SCREENSHOTS");
-    if (!d) GTEST_SKIP() << "set TVQ_SCREENSHOTS to a folder to write the pictures";
-    dir = d;
+    if (!testing_support::picture_folder()) GTEST_SKIP() << testing_support::kNoPictureFolder;
     h.until_game_scene();
     h.frames(20);
     for (int k : {3, 4, 2}) {
@@ -53,10 +50,7 @@ struct SkillPictures : ::testing::Test {
     h.frames(2);
     h.release();
   }
-  void shot(const std::string& name) {
-    core::Engine& e = h.engine();
-    ASSERT_TRUE(e.renderer()->screenshot(e.build_draw_list(), dir + "/" + name));
-  }
+  void shot(const std::string& name) { ASSERT_TRUE(testing_support::write_picture(h, name)); }
 };
 
 TEST_F(SkillPictures, IceAndFireOnShotsAndSoldiers) {

@@ -1,5 +1,7 @@
 #include "support/game_harness.h"
 
+#include <cstdlib>
+
 #include "scenes/assets_cache.h"
 #include "enemies/Enemigo_Controller.h"
 #include "enemies/Intanciate_grid.h"
@@ -117,6 +119,14 @@ void GameHarness::click(core::Vec2 c) {
   engine_->input().queue_press(c);
   engine_->input().queue_release();
   frames(1);
+}
+
+const char* picture_folder() { return std::getenv("TVQ_SCREENSHOTS"); }
+
+bool write_picture(GameHarness& h, const std::string& name) {
+  const char* dir = picture_folder();
+  core::Engine& e = h.engine();
+  return dir && e.renderer()->screenshot(e.build_draw_list(), std::string(dir) + "/" + name);
 }
 
 }  // namespace testing_support

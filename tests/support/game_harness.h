@@ -70,4 +70,11 @@ class GameHarness {
   std::unique_ptr<core::Engine> engine_;
 };
 
+// Review pictures, for looking at by eye, go to the folder TVQ_SCREENSHOTS names; without one
+// their tests are skipped with this hint.
+const char* picture_folder();
+inline constexpr const char* kNoPictureFolder = "set TVQ_SCREENSHOTS to a folder to write the pictures";
+// Writes what the screen shows now as `name` in the picture folder.
+bool write_picture(GameHarness& h, const std::string& name);
+
 }  // namespace testing_support

@@ -14,8 +14,7 @@
 namespace {
 
 void shot(testing_support::GameHarness& h, const std::string& file) {
-  core::Engine& e = h.engine();
-  ASSERT_TRUE(e.renderer()->screenshot(e.build_draw_list(), std::string(std::getenv("TVQ_SCREENSHOTS")) + "/" + file));
+  ASSERT_TRUE(testing_support::write_picture(h, file));
 }
 
 // Level 3 won with `shots` against par 10; `rate` marks it for the rating offer.
@@ -38,7 +37,7 @@ struct Grade {
 };
 
 TEST(ReviewPictures, VictoryPanelAtEachGrade) {
-  if (!std::getenv("TVQ_SCREENSHOTS")) GTEST_SKIP() << "set TVQ_SCREENSHOTS to a folder to write the pictures";
+  if (!testing_support::picture_folder()) GTEST_SKIP() << testing_support::kNoPictureFolder;
   for (Grade g : {Grade{10, "victory_excellent.png"}, Grade{15, "victory_good.png"}, Grade{40, "victory_bad.png"}}) {
     testing_support::GameHarness h;
     win(h, g.shots);
@@ -48,7 +47,7 @@ TEST(ReviewPictures, VictoryPanelAtEachGrade) {
 }
 
 TEST(ReviewPictures, VictoryStarBurstsAndGrading) {
-  if (!std::getenv("TVQ_SCREENSHOTS")) GTEST_SKIP() << "set TVQ_SCREENSHOTS to a folder to write the pictures";
+  if (!testing_support::picture_folder()) GTEST_SKIP() << testing_support::kNoPictureFolder;
   testing_support::GameHarness h;
   win(h, 10);
   h.seconds(1.6);
@@ -58,7 +57,7 @@ TEST(ReviewPictures, VictoryStarBurstsAndGrading) {
 }
 
 TEST(ReviewPictures, VictoryAfterTheLastLevel) {
-  if (!std::getenv("TVQ_SCREENSHOTS")) GTEST_SKIP() << "set TVQ_SCREENSHOTS to a folder to write the pictures";
+  if (!testing_support::picture_folder()) GTEST_SKIP() << testing_support::kNoPictureFolder;
   testing_support::GameHarness h;
   h.start_battle(160);
   GameController& gc = *GameController::instance;
@@ -78,7 +77,7 @@ TEST(ReviewPictures, VictoryAfterTheLastLevel) {
 }
 
 TEST(ReviewPictures, RatingAndFreeCoinsPanels) {
-  if (!std::getenv("TVQ_SCREENSHOTS")) GTEST_SKIP() << "set TVQ_SCREENSHOTS to a folder to write the pictures";
+  if (!testing_support::picture_folder()) GTEST_SKIP() << testing_support::kNoPictureFolder;
   testing_support::GameHarness h;
   win(h, 10, true);
   h.seconds(6.0);
