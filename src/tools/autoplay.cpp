@@ -156,8 +156,7 @@ std::optional<Purchase> next_purchase(int coins, int reserve) {
 // The skills the player wants, best first: the barrier takes a throw, double damage and the rain
 // end crowded fields sooner, fire burns down what a miss leaves, super and bounce shots follow.
 constexpr int kSkillWish[] = {0, 1, 8, 4, 2, 7};
-// Stat upgrades bought when the battle skills are all owned, one a visit: the one bought fewest
-// times so far (life, evasion, magic in turn), the cheapest of those first.
+// The stat upgrades: life, evasion, magic.
 constexpr int kUpgrades[] = {5, 9, 6};
 
 int upgrades_of(int k) {
@@ -166,22 +165,44 @@ int upgrades_of(int k) {
   return (k == 5 ? gi->_Add_life_Skill : k == 6 ? gi->_Add_magic_Skill : gi->Evasion) / 10;
 }
 
-// The next skill purchase worth its price with `reserve` coins kept back, or -1. An upgrade waits
-// while the coins are being saved for the next piece of equipment: gear first.
+// The next battle skill worth its price with `reserve` coins kept back, or -1.
 int next_skill(int coins, int reserve) {
   const Skills_set_info& set = *Skills_set_info::instance;
   for (int k : kSkillWish)
     if (!set.Me_Compraron[size_t(k)]) return coins - set.precio[size_t(k)] >= reserve ? k : -1;
+  return -1;
+}
+
+// The stat upgrade `spare` coins buy, or -1: of those it covers, the one its stat has had
+// fewest of (gifts included), the cheapest of those first.
+int next_upgrade(int spare) {
+  const Skills_set_info& set = *Skills_set_info::instance;
   int best = -1;
   for (int k : kUpgrades) {
-    if (set.Me_Compraron[size_t(k)]) continue;
+    if (set.Me_Compraron[size_t(k)] || set.precio[size_t(k)] > spare) continue;
     if (best < 0 || upgrades_of(k) < upgrades_of(best) ||
         (upgrades_of(k) == upgrades_of(best) && set.precio[size_t(k)] < set.precio[size_t(best)]))
       best = k;
   }
-  if (auto gear = next_equipment()) reserve += gear->price;
-  return best >= 0 && coins - set.precio[size_t(best)] >= reserve ? best : -1;
+  return best;
 }
+
+// The price of the cheapest stat upgrade still on sale; 0 when none is.
+int cheapest_upgrade() {
+  const Skills_set_info& set = *Skills_set_info::instance;
+  int best = 0;
+  for (int k : kUpgrades)
+    if (!set.Me_Compraron[size_t(k)] && (best == 0 || set.precio[size_t(k)] < best)) best = set.precio[size_t(k)];
+  return best;
+}
+
+}  // namespace
+
+int spare_coins(int coins, int reserve, int gear_price, int pay) {
+  return coins - reserve - std::max(0, gear_price - kGearPatience * pay);
+}
+
+namespace {
 
 bool alive(const Enemigo_Controller& e) {
   return !e.deathed && e.game_object().active_in_hierarchy() && e.head && e.head->game_object().active_in_hierarchy();
@@ -454,10 +475,14 @@ void Autoplayer::shop_for(int next_level) {
   const int peak = (next_level + 9) / 10 * 10;
   const int peak_revive = peak < int(gc.Cost_Revive.size()) ? gc.Cost_Revive[size_t(peak)] : revive;
   const int reserve = peak - next_level <= 4 ? 5 * peak_revive : 3 * revive;
-  const auto gear = next_equipment();
+  // Upgrades and spins come out of what is left beyond five revives of the coming peak.
+  const int keep = std::max(reserve, 5 * peak_revive);
   const bool treat = next_level % 10 == 1 && next_level > 1;
-  const bool spin = gc.Coins - Ruleta_Controller::kSpinPrice >= reserve + (gear && !treat ? gear->price : 0);
-  if (!next_purchase(gc.Coins, reserve) && next_skill(gc.Coins, reserve) < 0 && !spin) return;
+  const int spare = spare_coins(gc.Coins, keep, next_equipment() ? next_equipment()->price : 0, pay_);
+  const bool spin = treat ? gc.Coins - Ruleta_Controller::kSpinPrice >= reserve
+                          : spare - cheapest_upgrade() >= Ruleta_Controller::kSpinPrice;
+  if (!next_purchase(gc.Coins, reserve) && next_skill(gc.Coins, reserve) < 0 && next_upgrade(spare) < 0 && !spin)
+    return;
   // The victory panel's row is still sliding in at first: wait until the shop button is clear.
   bool open = false;
   for (int i = 0; i < 180 && !(open = tap_shown("Botones.ITEMBUTTONS")); ++i) frames(1);
@@ -481,33 +506,40 @@ void Autoplayer::shop_for(int next_level) {
     if (gc.Coins >= before) break;
     spent_ += before - gc.Coins;
     spent_equipment_ += before - gc.Coins;
+    upgraded_since_gear_ = false;
     const char* kind = p->kind == K::Hat ? "hat " : p->kind == K::Ropa ? "suit " : "weapon ";
     bought_.push_back(kind + std::to_string(p->item));
   }
-  shop_skills(reserve);
-  spin_wheel(reserve, treat);
+  shop_skills(reserve, keep);
+  spin_wheel(treat ? reserve : keep, treat);
   tap_shown("Botones.CerrarTienda");
   frames(75);
 }
 
-bool Autoplayer::shop_skills(int reserve) {
+bool Autoplayer::shop_skills(int reserve, int keep) {
   GameController& gc = *GameController::instance;
   Skills_set_info& set = *Skills_set_info::instance;
   SkillActiveInScene& slots = *SkillActiveInScene::instance;
   if (!tap_shown("Botones.ShopSkills")) return false;
   frames(6);
-  bool upgraded = false;
-  for (int k; (k = next_skill(gc.Coins, reserve)) >= 0;) {
-    const bool upgrade = Skills_set_info::is_stat_upgrade(k);
-    if (upgrade && upgraded) break;
+  auto buy = [&](int k) {
     const int before = gc.Coins;
-    if (!tap_shown("Skills_set_info.ComprarSkill:" + std::to_string(k))) break;
+    if (!tap_shown("Skills_set_info.ComprarSkill:" + std::to_string(k))) return false;
     frames(3);
-    if (gc.Coins >= before) break;
+    if (gc.Coins >= before) return false;
     spent_ += before - gc.Coins;
     spent_skills_ += before - gc.Coins;
     bought_.push_back(k == 5 ? "life" : k == 6 ? "magic" : k == 9 ? "evasion" : "skill " + std::to_string(k));
-    upgraded = upgraded || upgrade;
+    return true;
+  };
+  for (int k; (k = next_skill(gc.Coins, reserve)) >= 0;)
+    if (!buy(k)) break;
+  // One stat upgrade a visit from the spare coins, and one only until the next piece of gear is
+  // bought: upgrades never keep the gear waiting longer than its patience.
+  const auto gear = next_equipment();
+  if (!gear || !upgraded_since_gear_) {
+    const int k = next_upgrade(spare_coins(gc.Coins, keep, gear ? gear->price : 0, pay_));
+    if (k >= 0 && buy(k)) upgraded_since_gear_ = true;
   }
   // The three best owned battle skills in the slots.
   std::vector<int> want;
@@ -556,10 +588,13 @@ void Autoplayer::use_skills(LevelResult& r) {
 
 void Autoplayer::spin_wheel(int reserve, bool treat) {
   GameController& gc = *GameController::instance;
-  // Like an upgrade, a spin waits while the coins are saved for the next piece of equipment,
-  // but for the one after a mini-boss or a boss: a treat.
-  if (auto gear = next_equipment(); gear && !treat) reserve += gear->price;
-  if (gc.Coins - Ruleta_Controller::kSpinPrice < reserve) return;
+  // A spin when the purse is full: the spare coins (beyond `reserve`) cover it beside the savings
+  // for a stat upgrade, while one is still due before the next piece of gear (a sure gain before
+  // a gamble). After a mini-boss or a boss, a treat: a spin beside the reserve alone.
+  const auto gear = next_equipment();
+  int spare = treat ? gc.Coins - reserve : spare_coins(gc.Coins, reserve, gear ? gear->price : 0, pay_);
+  if (!treat && (!gear || !upgraded_since_gear_)) spare -= cheapest_upgrade();
+  if (spare < Ruleta_Controller::kSpinPrice) return;
   tap_shown("Botones.ShopRuleta");
   frames(6);
   const int before = gc.Coins;
@@ -1059,6 +1094,7 @@ int Autoplayer::run() {
       const LevelResult& before = report_.levels.back();
       r.hero_life = before.hero_life, r.hero_magic = before.hero_magic, r.hero_evasion = before.hero_evasion;
     }
+    if (!bonus && out == Outcome::Won) pay_ = r.coins_earned;
     report_.levels.push_back(r);
     if (out != Outcome::Won) {
       report_.stopped = "stopped at level " + std::to_string(level) + " (" + r.result + " after " + std::to_string(r.attempts) +

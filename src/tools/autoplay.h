@@ -67,6 +67,13 @@ std::optional<std::pair<int, core::Vec2>> incoming_threat(core::Engine& engine, 
                                                           int before_frame);
 core::Vec2 drag_finger(core::Vec2 dir);
 
+// Levels of pay the player lets its next piece of gear wait for a stat upgrade or a spin.
+constexpr int kGearPatience = 3;
+// The coins the player can spare between levels: what is left beyond the revive reserve and
+// what the next piece of gear (`gear_price`, 0 when none is wanted) still needs after
+// kGearPatience levels of `pay`, the last level's. Below 0 when nothing can be spared.
+int spare_coins(int coins, int reserve, int gear_price, int pay);
+
 class Autoplayer {
  public:
   Autoplayer(core::Engine& engine, std::function<void()> run_frame, AutoplayOptions o)
@@ -84,14 +91,14 @@ class Autoplayer {
   bool enter_level(int level);
   // From the title or the victory panel: buys what it values for `next_level`, then closes the shop.
   void shop_for(int next_level);
-  // In the open shop: buys and equips skills, keeping `reserve` coins.
-  bool shop_skills(int reserve);
+  // In the open shop: buys and equips the battle skills, keeping `reserve` coins, and one stat
+  // upgrade from the coins spare beyond `keep`.
+  bool shop_skills(int reserve, int keep);
   bool tap_shown(const std::string& name);
   // In battle: fires an equipped skill when it helps.
   void use_skills(LevelResult& r);
-  // With the shop open: one paid spin of the wheel when the coins cover it beside the reserve
-  // (and the savings for the next piece of equipment, unless it is a `treat`), and the claim of a
-  // chest it wins.
+  // With the shop open: one paid spin of the wheel when the spare coins cover it (or, for a
+  // `treat`, the coins beside the reserve), and the claim of a chest it wins.
   void spin_wheel(int reserve, bool treat);
   // The skill gift at a level's start: the advert watched to its close button, or declined.
   void take_gift();
@@ -132,6 +139,8 @@ class Autoplayer {
   std::string steering_;             // the steering button held down
   int spent_ = 0;
   int spent_equipment_ = 0, spent_skills_ = 0, spent_roulette_ = 0;
+  int pay_ = 0;                       // coins the last battle level paid
+  bool upgraded_since_gear_ = false;  // a stat upgrade bought since the last piece of gear
   std::vector<std::string> claimed_;  // since the last level began
   int claim_coins_ = 0;
   std::string error_;
