@@ -100,21 +100,22 @@ def whole(x):
 
 
 def hero_magic(n):
-    """The top damage of a shot an average player's hero has on level n: 100 bare, about 300 with
-    the gear the coins of 160 levels buy (read off the automatic player's reports). Enemy life is
-    sized for a bare hero and grown with this, so the gear keeps pace instead of outgrowing them."""
-    return 100.0 + 200.0 * progress(n) ** 0.8
+    """The top damage of a shot an average player's hero has on level n: 100 bare, about 320 with
+    the gear and the magic upgrades the coins of 160 levels buy (read off the automatic player's
+    reports). Enemy life is sized for a bare hero and grown with this, so the gear keeps pace
+    instead of outgrowing them."""
+    return 100.0 + 220.0 * progress(n) ** 0.9
 
 
 def hero_life(n):
-    """The hero's full life on level n, the same way: 100 bare, about 300 late."""
-    return 100.0 + 200.0 * progress(n) ** 0.75
+    """The hero's full life on level n, the same way: 100 bare, about 330 late."""
+    return 100.0 + 230.0 * progress(n) ** 0.85
 
 
 def hero_evasion(n):
-    """The evasion the skill gifts and chests give along the way (about 80 by the end): a throw
+    """The evasion the skill gifts and chests give along the way (about 90 by the end): a throw
     carries it on top, so the gifts soften throws without making them harmless."""
-    return 80.0 * progress(n)
+    return 90.0 * progress(n)
 
 
 def mini_boss_life(s):
@@ -188,6 +189,10 @@ def level_entry(n):
     pace = round(6.0 - 3.2 * t ** 0.8 - 0.5 * k, 2)
     attack_min = max(2, whole(7 - 3.6 * t) - whole(0.8 * k))
     attack_max = attack_min + max(2, whole(5 - 2.5 * t))
+    if boss and s == 1:
+        # The first boss's soldiers throw later: a new player meets the boss with most of its life.
+        attack_min += 2
+        attack_max += 2
 
     # Waves of birds, spiders and tanks: two to four a level (a long late level sees them all), the
     # first within a few seconds; birds come two at a time early, up to three late.
@@ -218,7 +223,11 @@ def level_entry(n):
     if boss:
         # The boss grades tighter: a strong player keeps his three stars there, an average one
         # mostly does not.
-        par *= PEAK_PAR
+        par *= PEAK_PAR * (1 - 0.1 * p)
+    else:
+        # Later seasons' skills and gear spare shots a par sized for bare soldiers does not see:
+        # the grading tightens with them, so stars get harder to keep as the game goes on.
+        par *= 1 - 0.25 * p
     par = max(1, math.ceil(par))
 
     # Coins: a first excellent win pays 6 x the unit; a revive costs about one ordinary level's
@@ -228,7 +237,7 @@ def level_entry(n):
         unit *= 2
     elif mini:
         unit *= 1.5
-    revive = 30 + 220 * p
+    revive = 30 + 200 * p
     if boss or mini:
         # Dearer on a peak, where it matters most; less so late, where a new player needs
         # several for the last bosses.
