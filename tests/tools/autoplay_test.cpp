@@ -292,6 +292,37 @@ TEST_F(AutoplayRun, BuysEquipsAndFiresSkills) {
   EXPECT_TRUE(slots["Estoy_Activo"][1].get<bool>());
 }
 
+// Upgrades and spins come only out of coins beyond five revives of the coming peak: a rich purse
+// buys a stat upgrade and a spin and still keeps them. A purse that buys the gear and the battle
+// skills and leaves less than an upgrade beyond them buys neither: no spin while the coins are
+// being saved for the upgrade.
+TEST_F(AutoplayRun, SpendsSpareCoinsOnAnUpgradeAndASpinKeepingThePeaksRevives) {
+  const auto levels = scenes::load_levels(TVQ_SOURCE_DIR "/data");
+  const int keep = 5 * levels.game_controller.Cost_Revive[40];
+  struct Case {
+    int coins;
+    bool spends;
+  };
+  for (Case c : {Case{6000, true}, Case{keep + 2400, false}}) {
+    SCOPED_TRACE(c.coins);
+    fs::path save = prepared_save(cat({"f", std::to_string(c.coins), ".db"}), 32, c.coins);
+    auto j = run_report(save, "--autoplay 33-33 --skill 1");
+    ASSERT_EQ(j["levels"].size(), 1u);
+    const auto& l = j["levels"][0];
+    int upgrades = 0, spins = 0;
+    for (auto& b : l["bought"]) {
+      const std::string what = b;
+      upgrades += what == "life" || what == "magic" || what == "evasion";
+      spins += what == "spin";
+    }
+    EXPECT_EQ(upgrades, c.spends ? 1 : 0) << l["bought"];
+    EXPECT_EQ(spins, c.spends ? 1 : 0) << l["bought"];
+    if (c.spends) {
+      EXPECT_GE(c.coins - l["spent"].get<int>(), keep) << l["bought"];
+    }
+  }
+}
+
 // Level 150 at skill 0 kills the player. With the price of one revive it revives once, then gives
 // up; without coins it gives up each time. Either way it replays up to the attempt limit and
 // stops there, saying where.
