@@ -226,8 +226,9 @@ def level_entry(n):
         par *= PEAK_PAR * (1 - 0.1 * p)
     else:
         # Later seasons' skills and gear spare shots a par sized for bare soldiers does not see:
-        # the grading tightens with them, so stars get harder to keep as the game goes on.
-        par *= 1 - 0.25 * p
+        # the grading tightens with them, so stars get harder to keep as the game goes on, and
+        # the first seasons, where the pull is still being learnt, forgive a little more.
+        par *= 1.1 - 0.35 * p
     par = max(1, math.ceil(par))
 
     # Coins: a first excellent win pays 6 x the unit; a revive costs about one ordinary level's
