@@ -303,8 +303,9 @@ def level_entry(n):
         "ui_miniboss": {
             # Boss stones; a volley's small stones do half. Tuned so that an average player
             # meets a boss volley or two per fight without the revive coins running out.
-            # The first season's peaks are a new player's first: their stones hurt half as much.
-            "list_damage_for_level": whole((6 + 30 * t) * grow_stones * (0.5 if s == 1 and (boss or mini) else 1.0)),
+            # The first season's peaks are a new player's first: their stones hurt half as much,
+            # the boss's a third (its long fight is mostly volleys of small stones).
+            "list_damage_for_level": whole((6 + 30 * t) * grow_stones * (1.0 if s > 1 else 0.3 if boss else 0.5 if mini else 1.0)),
         },
         "Avances_data": {
             "GetGifSkill": planned_gift(n) and LANDED["skill_gift"],
