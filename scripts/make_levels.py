@@ -10,15 +10,15 @@ feels like a breather before it climbs higher. Level 1 teaches: four soldiers, t
 slow throws and a generous par.
 
 Tuned with the automatic player (see README; python3 scripts/balance.py, skills 1, 0.5, 0.2 and
-seeds 1-5). Soldiers, waves and boss stones are sized for a bare hero (100 life, 50..100 damage)
-and grown with the gear an average player buys by each level (hero_magic, hero_life,
-hero_evasion below), so the gear keeps pace instead of outgrowing them. A strong player (--skill
-1) wins everything with a death or so a run and three stars nearly everywhere. An average one
-(0.5) wins every level at the first attempt on its own revive coins; its deaths climb from none in
-the first seasons to a handful in each of the last two, most on the mini-boss and boss levels,
-where the grading is tighter and it drops to two stars (mostly on the boss). A new player (0.2)
-wins the first season without a revive (nearly always: a seed in five dies once at the first
-boss), pays many revives from the fifth season on, and gets through on its savings.
+seeds 1-5, spot checks of 6-10). Soldiers, waves and boss stones are sized for a bare hero (100
+life, 50..100 damage) and grown with the gear and stat upgrades an average player buys by each
+level (hero_magic, hero_life, hero_evasion below), so the gear keeps pace instead of outgrowing
+them. A strong player (--skill 1) wins everything with a death or so a run and three stars
+nearly everywhere (a late boss may cost one). An average one (0.5) wins every level at the first
+attempt on its own revive coins; its deaths climb from none in the first season to several in
+each of the last two, most on the mini-boss and boss levels, where it drops to two stars (on
+nearly every boss). A new player (0.2) wins the first season without a revive, pays many
+revives from the fifth season on, and gets through on its savings.
 """
 
 import json
