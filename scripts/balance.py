@@ -97,9 +97,10 @@ def summary(skill, reports, revive_price):
         owned = [b for l in L for b in l.get("bought", []) if b.split()[0] in ("hat", "suit", "weapon")]
         last = max([l["level"] for l in L if any(b.split()[0] in ("hat", "suit", "weapon") for b in l.get("bought", []))] + [0])
         o = L[-1].get("owned", {})
-        print("   equipment bought %d (the last before level %d), owned at the end %s of 45 (+%s of 6 skills), upgrades %s" % (
+        print("   equipment bought %d (the last before level %d), owned at the end %s of 45 (+%s of 6 skills), upgrades %s, spins %d" % (
             len(owned), last, o.get("equipment", "?"), o.get("skills", "?"), ", ".join("%s %d" % (u, sum(b == u for l in L for b in l.get("bought", [])))
-                                        for u in ("life", "magic", "evasion"))))
+                                        for u in ("life", "magic", "evasion")),
+            sum(b == "spin" for l in L for b in l.get("bought", []))))
         claims = [l["level"] for l in L for _ in l.get("claimed", [])]
         gaps = [b - a for a, b in zip([0] + claims, claims)]
         print("   missions claimed %d (coins %d), the longest run of levels without a claim %d" % (

@@ -122,7 +122,7 @@ std::vector<WaveTarget> wave_targets(core::Engine& engine, core::Vec2 hero) {
 // The purchase the player would make now: of every kind, the first item past the worn one that
 // it does not own and that gives more life and magic together than the worn one (weapons firing
 // one projectile only: every extra one counts against par); of those, the cheapest, when the
-// coins cover it and still keep two revives of the next level.
+// coins cover it and still keep the revive reserve.
 struct Purchase {
   Shop_Controller::Kind kind;
   int item, price;
