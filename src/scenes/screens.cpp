@@ -453,13 +453,15 @@ void build_tutorial(Scene& s) {
   aim.set_active(false);
   tc.Ani_Mano = &aim;
 
-  // The shop's hints, over the shop's panel; its hands point at the second hat and the spin button.
-  // Beside the item grid, clear of the tabs and of the panel's own words between them.
-  tc.tuto_ropa_0 = &hint_bubble(s, "tuto_ropa_0", c, {300, -6}, {350, 96}, "Hats raise your life and magic.");
-  tc.tuto_ropa_1 = &hint_bubble(s, "tuto_ropa_1", c, {300, -206}, {350, 96}, "Tap a hat, then buy it to wear it.");
-  // The skills list and the wheel fill the panel: their hints sit above the shop, beside the purse.
-  tc.tuto_skill = &hint_bubble(s, "tuto_skill", c, {-190, 292}, {560, 90}, "Buy skills, then fire them in battle.");
-  tc.tuto_ruleta = &hint_bubble(s, "tuto_ruleta", c, {-190, 292}, {560, 90}, "Spin the wheel to win prizes!");
+  // The shop's hints sit above the shop, left of the purse; its hands point at the second hat and
+  // the spin button. The hats' two side by side: the item panel the first tap opens comes up
+  // where they would otherwise stand beside the grid.
+  tc.tuto_ropa_0 = &hint_bubble(s, "tuto_ropa_0", c, {-414, 292}, {420, 90}, "Hats raise life and magic.");
+  tc.tuto_ropa_1 = &hint_bubble(s, "tuto_ropa_1", c, {22, 292}, {420, 90}, "Tap a hat, buy it, wear it!");
+  // The skills list and the wheel fill the panel: their hints sit above the shop, between the
+  // not-enough notice's place at the left and the purse.
+  tc.tuto_skill = &hint_bubble(s, "tuto_skill", c, {-28, 292}, {500, 90}, "Buy skills, then fire them in battle.");
+  tc.tuto_ruleta = &hint_bubble(s, "tuto_ruleta", c, {-28, 292}, {500, 90}, "Spin the wheel to win prizes!");
   tc.hand_item = &tutorial_hand(s, "hand_item", c, {0, 0}, {0, 0});
   tc.hand_rul = &tutorial_hand(s, "hand_rul", c, {0, 0}, {0, 0});
   GameObject* spin = anchor_on(s, s.find_any("Ruleta_Controller.Activar_ruelta"));

@@ -14,6 +14,7 @@
 #include "battle/GameController.h"
 #include "core/draw.h"
 #include "core/ui.h"
+#include "equipment/Shop_Controller.h"
 #include "hero/New_Player_Controller.h"
 #include "levelmap/lc_data.h"
 #include "rewards/Avances_data.h"
@@ -157,6 +158,30 @@ TEST_F(Screens, ShopOnEveryTab) {
   check_screen(h, "not enough coins");
   tap("Shop_items_info.ClickItemRopa:0", 1.5);
   check_screen(h, "item panel, worn");
+}
+
+// The wheel and the skills list fill the shop's panel: there the not-enough notice flashes in a
+// place of its own, clear of the shop (its title bar included), the purse and the tab's hint.
+TEST_F(Screens, TheNotEnoughNoticeOnTheTabsAPanelFillsCoversNothing) {
+  auto rect = [&](const char* name) { return h.scene().find_any(name)->get_component<core::UiRect>()->canvas_rect(); };
+  struct Case {
+    const char* opener;
+    const char* hint;
+  } cases[] = {{"Botones.SKILLBUTTONS", "tuto_skill"}, {"Botones.RULETABUTTON", "tuto_ruleta"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opener);
+    tap(c.opener, 1.5);
+    ASSERT_TRUE(h.scene().find_any(c.hint)->active_self()) << "the tab's first visit shows its hint";
+    Shop_Controller::instance->Not_Enought_Money();
+    h.seconds(0.3);
+    core::GameObject& notice = Shop_Controller::instance->not_enought->game_object();
+    ASSERT_GT(core::ui_alpha(notice), 0.99f);
+    const core::Rect n = rect("not_enought");
+    EXPECT_TRUE(inside(n, {0, 0, 1280, 720}));
+    for (const char* other : {"SHOP", "contenedorCoins_info", c.hint}) EXPECT_FALSE(n.overlaps(rect(other))) << other;
+    check_screen(h, std::string("notice over ") + c.opener);
+    tap("Botones.CerrarTienda", 1.5);
+  }
 }
 
 TEST_F(Screens, OptionsAndInformation) {

@@ -145,6 +145,41 @@ TEST_F(Tutorial, TheHatsHintShowsItsBubblesAndHandOverTheShopAndTakesNoTouches) 
   EXPECT_FALSE(tc->tuto_ropa_1->active_self());
 }
 
+// The hats' bubbles stand clear of each other, of the purse, and of the item panel the hand's tap
+// opens: neither hides the panel's words or its buy and close buttons.
+TEST_F(Tutorial, TheHatsBubblesLeaveTheItemPanelTheirTapOpensInView) {
+  ASSERT_TRUE(h.tap("Botones.ITEMBUTTONS"));
+  h.seconds(2.8);
+  ASSERT_TRUE(h.tap("Shop_hat_info.ClickItemHat:1"));
+  h.seconds(0.5);
+  auto rect = [&](const char* name) { return h.scene().find_any(name)->get_component<core::UiRect>()->canvas_rect(); };
+  core::GameObject* panel = h.scene().find_any("Selected_Item_Screen");
+  ASSERT_TRUE(panel && panel->active_in_hierarchy());
+  ASSERT_TRUE(tc->tuto_ropa_0->active_self() && tc->tuto_ropa_1->active_self());
+  const core::Rect a = rect("tuto_ropa_0"), b = rect("tuto_ropa_1");
+  EXPECT_FALSE(a.overlaps(b));
+  for (const char* other : {"Selected_Item_Screen", "contenedorCoins_info", "SHOP"}) {
+    EXPECT_FALSE(a.overlaps(rect(other))) << other;
+    EXPECT_FALSE(b.overlaps(rect(other))) << other;
+  }
+}
+
+// A tab left before its hint's bubbles have come in: they never come in over the next tab.
+TEST_F(Tutorial, AHintLeftBeforeItsBubblesGrowNeverShowsOnTheNextTab) {
+  ASSERT_TRUE(h.tap("Botones.ITEMBUTTONS"));
+  h.seconds(0.5);
+  for (int i = 0; i < 120 && !reachable("Botones.ShopSkills"); ++i) h.frames(1);
+  ASSERT_TRUE(h.tap("Botones.ShopSkills"));
+  bool skills_hint = false;
+  for (int f = 0; f < 60 * 8; ++f) {
+    h.frames(1);
+    skills_hint = skills_hint || tc->tuto_skill->active_self();
+    for (core::GameObject* o : {tc->tuto_ropa_0, tc->tuto_ropa_1})
+      if (o->active_self()) FAIL() << o->name() << " shows on the skills tab " << f << " frames in";
+  }
+  EXPECT_TRUE(skills_hint);
+}
+
 // The skills and roulette tabs: the flag cleared and stored as the hint starts, the bubble grown
 // a second later, the roulette's hand with it; each hides what another hint showed.
 TEST_F(Tutorial, TheSkillsAndRouletteTabsShowTheirHintOnce) {
