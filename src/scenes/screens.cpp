@@ -412,10 +412,11 @@ GameObject& hint_bubble(Scene& s, const std::string& name, GameObject& parent, V
   return b;
 }
 
-// An anchor at the centre of a button, for the hand to point at.
-GameObject* anchor_on(Scene& s, GameObject* button) {
+// An anchor on a button for the hand to point at: its centre, or the point `at` of its rectangle
+// (a fraction of it, y up) moved by `offset`.
+GameObject* anchor_on(Scene& s, GameObject* button, Vec2 at = {0.5f, 0.5f}, Vec2 offset = {0, 0}) {
   if (!button) return nullptr;
-  GameObject& a = ui::rect(s, "TutorialAnchor", *button, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  GameObject& a = ui::rect(s, "TutorialAnchor", *button, at, offset, {0, 0});
   return &a;
 }
 
@@ -435,11 +436,16 @@ void build_tutorial(Scene& s) {
   // The first-level hand: the title's map button, the level-1 button, the popup's play button,
   // and in the battle the level bar it fills.
   GameObject* map = s.find_any("LevelMapCanvas");
-  GameObject* bar = GameController::instance->BARRALEVEL ? GameController::instance->BARRALEVEL->game_object().parent() : nullptr;
   for (GameObject* target : {s.find_any("LevelController.Button_ChooseLevels"),
                              s.find_any("LevelController.ActivateLevelElegidoScreen:1"),
-                             map ? map->find_child("Botones.PlayLevels") : nullptr, bar})
+                             map ? map->find_child("Botones.PlayLevels") : nullptr})
     if (GameObject* a = anchor_on(s, target)) tc.positions.push_back(a);
+  // The bar's plate has the enemies' numbers under the bar: the hand points up at the plate's
+  // lower edge from the field, under the bar's full end, clear of those words and of the
+  // head-shot banner in the middle.
+  if (GameController::instance->BARRALEVEL)
+    if (GameObject* a = anchor_on(s, GameController::instance->BARRALEVEL->game_object().parent(), {1, 0}, {-30, -54}))
+      tc.positions.push_back(a);
   tc.number = 0;
   tc.mano = &tutorial_hand(s, "mano", c, {0, 0}, {0, 0});
 

@@ -11,6 +11,9 @@
 namespace {
 
 constexpr float kHandHeight = 126;
+// The fingertip in the hand's picture (y up), which sits on the target. Turned round to point up,
+// the hand keeps its fingertip there too, so its pulse grows away from what it points at.
+constexpr core::Vec2 kFingertip{38 / 84.0f, 4 / kHandHeight};
 
 bool inside(const core::GameObject* o, const core::GameObject* ancestor) {
   for (; o; o = o->parent())
@@ -61,8 +64,8 @@ void TutorialSpotlight::follow(core::GameObject* hand, const Sight& v) {
   if (!v.seen || !r) return;
   // The hand points down at its target, or up at one too near the top for it to fit above.
   const bool up = v.point.y < kHandHeight;
-  const float y = core::kCanvasHeight - v.point.y;
-  r->anchored_position = up ? core::Vec2{v.point.x - 8, y - (kHandHeight - 4)} : core::Vec2{v.point.x, y};
+  r->pivot = up ? core::Vec2{1 - kFingertip.x, 1 - kFingertip.y} : kFingertip;
+  r->anchored_position = {v.point.x, core::kCanvasHeight - v.point.y};
   if (img) img->rotation = up ? 180.0f : 0.0f;
 }
 

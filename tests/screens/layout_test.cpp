@@ -18,6 +18,7 @@
 #include "hero/New_Player_Controller.h"
 #include "levelmap/lc_data.h"
 #include "rewards/Avances_data.h"
+#include "screens/TUTORIAL_CONTROLLER.h"
 #include "screens/Botones.h"
 #include "support/game_harness.h"
 #include "tools/dump.h"
@@ -182,6 +183,35 @@ TEST_F(Screens, TheNotEnoughNoticeOnTheTabsAPanelFillsCoversNothing) {
     check_screen(h, std::string("notice over ") + c.opener);
     tap("Botones.CerrarTienda", 1.5);
   }
+}
+
+// In the first battle the hand points at the level bar's plate: through its pulses it hides none
+// of the HUD's words and icons (the enemies' numbers sit right under the bar).
+TEST_F(Screens, TheFirstBattlesHandHidesNothingOfTheHud) {
+  for (const char* next : {"LevelController.Button_ChooseLevels", "LevelController.ActivateLevelElegidoScreen:1",
+                           "Botones.PlayLevels"})
+    tap(next, 0.8);
+  ASSERT_TRUE(GameController::instance->GAMESTART);
+  TUTORIAL_CONTROLLER& tc = *TUTORIAL_CONTROLLER::instance;
+  ASSERT_EQ(tc.anchor(), tc.positions.back());
+  const core::GameObject* hud = h.scene().find_any("GAMELEVELSINFO");
+  int seen = 0;
+  for (int f = 0; f < 150; ++f) {
+    h.frames(1);
+    auto* img = tc.mano->get_component<core::UiImage>();
+    if (!tc.mano->active_in_hierarchy() || !img->enabled()) continue;
+    ++seen;
+    const core::Rect hand = shrunk(tc.mano->get_component<core::UiRect>()->canvas_rect(), 4);
+    std::vector<core::UiElement> els;
+    core::collect_ui(h.scene(), els);
+    for (auto& el : els) {
+      const std::string& name = el.object->name();
+      if (!descends(el.object, hud) || name.ends_with("Plate")) continue;
+      auto d = drawn(el);
+      if (d && d->overlaps(hand)) FAIL() << "the hand hides " << name << " " << f << " frames in";
+    }
+  }
+  EXPECT_GT(seen, 100);
 }
 
 TEST_F(Screens, OptionsAndInformation) {
