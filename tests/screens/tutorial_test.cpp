@@ -95,6 +95,28 @@ TEST_F(Tutorial, AFirstVictoryWhileTheAimingHandPlaysTakesBothHandsAway) {
   EXPECT_FALSE(Avances_data::instance->TUTORIAL_LEVEL);
 }
 
+// The aiming hand is over everything: while the pause panel is up it is not drawn, so it hides
+// none of the panel's buttons, and it plays on once the battle resumes.
+TEST_F(Tutorial, TheAimingHandStaysOffThePausePanel) {
+  for (const char* next : {"LevelController.Button_ChooseLevels", "LevelController.ActivateLevelElegidoScreen:1",
+                           "Botones.PlayLevels"}) {
+    ASSERT_TRUE(h.tap(next)) << next;
+    h.seconds(0.8);
+  }
+  h.seconds(0.5);
+  ASSERT_TRUE(drawn(tc->Ani_Mano));
+  ASSERT_TRUE(h.tap("Botones.PausedGame"));
+  for (int f = 0; f < 90; ++f) {
+    h.frames(1);
+    if (f < 10) continue;  // the panel comes in
+    ASSERT_FALSE(drawn(tc->Ani_Mano)) << f << " frames into the pause";
+    ASSERT_FALSE(h.scene().find_any("PullLine")->active_self()) << f << " frames into the pause";
+  }
+  ASSERT_TRUE(h.tap("Botones.Despausar"));
+  h.seconds(0.5);
+  EXPECT_TRUE(drawn(tc->Ani_Mano));
+}
+
 TEST_F(Tutorial, TheHandStopsAtItsLastAnchorAndAFifthAdvanceEndsIt) {
   ASSERT_EQ(tc->positions.size(), 4u);
   tc->number = 3;
