@@ -435,11 +435,16 @@ void build_tutorial(Scene& s) {
 
   // The first-level hand: the title's map button, the level-1 button, the popup's play button,
   // and in the battle the level bar it fills.
+  // Each menu button is pointed at from its left, just inside its edge: from above the hand hid
+  // its label, and on the title the purse over it.
   GameObject* map = s.find_any("LevelMapCanvas");
   for (GameObject* target : {s.find_any("LevelController.Button_ChooseLevels"),
                              s.find_any("LevelController.ActivateLevelElegidoScreen:1"),
                              map ? map->find_child("Botones.PlayLevels") : nullptr})
-    if (GameObject* a = anchor_on(s, target)) tc.positions.push_back(a);
+    if (GameObject* a = anchor_on(s, target, {0, 0.5f}, {12, 0})) {
+      tc.positions.push_back(a);
+      spot.from_left.push_back(a);
+    }
   // The bar's plate has the enemies' numbers under the bar: the hand points up at the plate's
   // lower edge from the field, under the bar's full end, clear of those words and of the
   // head-shot banner in the middle.
@@ -470,8 +475,12 @@ void build_tutorial(Scene& s) {
   tc.tuto_ruleta = &hint_bubble(s, "tuto_ruleta", c, {-28, 292}, {500, 90}, "Spin the wheel to win prizes!");
   tc.hand_item = &tutorial_hand(s, "hand_item", c, {0, 0}, {0, 0});
   tc.hand_rul = &tutorial_hand(s, "hand_rul", c, {0, 0}, {0, 0});
-  GameObject* spin = anchor_on(s, s.find_any("Ruleta_Controller.Activar_ruelta"));
-  spot.hands = {{tc.hand_item, anchor_on(s, s.find_any("Shop_hat_info.ClickItemHat:1"))}, {tc.hand_rul, spin}};
+  // The hat from its left, over the worn first hat, clear of the tabs above; the spin button from
+  // above at its coin, clear of its label.
+  GameObject* hat = anchor_on(s, s.find_any("Shop_hat_info.ClickItemHat:1"), {0, 0.5f}, {12, 0});
+  GameObject* spin = anchor_on(s, s.find_any("Ruleta_Controller.Activar_ruelta"), {0, 0.5f}, {45, -12});
+  spot.hands = {{tc.hand_item, hat}, {tc.hand_rul, spin}};
+  if (hat) spot.from_left.push_back(hat);
 }
 
 }  // namespace scenes

@@ -185,6 +185,59 @@ TEST_F(Screens, TheNotEnoughNoticeOnTheTabsAPanelFillsCoversNothing) {
   }
 }
 
+// The picture of a hand as drawn, turned about its centre.
+core::Rect drawn_hand(const core::GameObject& hand) {
+  core::Rect r = hand.get_component<core::UiRect>()->canvas_rect();
+  if (std::fabs(std::remainder(hand.get_component<core::UiImage>()->rotation, 180.0f)) < 1) return r;
+  core::Vec2 c = r.center();
+  return {c.x - r.h / 2, c.y - r.w / 2, r.h, r.w};
+}
+
+// Through two of its pulses the hand, drawn all along, lies over no words a player can see.
+void hides_no_words(GameHarness& h, const core::GameObject& hand_object) {
+  const core::GameObject* hints = h.scene().find_any("TutorialCanvas");
+  for (int f = 0; f < 130; ++f) {
+    h.frames(1);
+    ASSERT_TRUE(hand_object.active_in_hierarchy() && hand_object.get_component<core::UiImage>()->enabled());
+    const core::Rect hand = shrunk(drawn_hand(hand_object), 4);
+    std::vector<core::UiElement> els;
+    core::collect_ui(h.scene(), els);
+    for (auto& el : els) {
+      if (descends(el.object, hints) || !el.object->get_component<core::UiText>()) continue;
+      auto d = drawn(el);
+      if (!d) continue;
+      // Words a panel on top covers (the map's under the level popup) are hidden already.
+      core::GameObject* top = core::ui_hit(h.scene(), d->center());
+      if (top && !descends(el.object, top)) continue;
+      if (d->overlaps(hand)) FAIL() << hand_object.name() << " hides " << el.object->name() << " " << f << " frames in";
+    }
+  }
+}
+
+// On its way from the title to the first battle the hand, through its pulses, hides no words: not
+// the label of the button it points at, not the purse over the title's play button.
+TEST_F(Screens, TheFirstLevelHandHidesNoWordsOnItsWay) {
+  TUTORIAL_CONTROLLER& tc = *TUTORIAL_CONTROLLER::instance;
+  for (const char* next : {"LevelController.Button_ChooseLevels", "LevelController.ActivateLevelElegidoScreen:1",
+                           "Botones.PlayLevels"}) {
+    SCOPED_TRACE(next);
+    ASSERT_EQ(tc.target, next);
+    hides_no_words(h, *tc.mano);
+    tap(next, 0.8);
+  }
+}
+
+// The shop's hands, on the hats and on the wheel, hide no words either: neither the tabs' nor
+// the spin button's.
+TEST_F(Screens, TheShopsHandsHideNoWords) {
+  TUTORIAL_CONTROLLER& tc = *TUTORIAL_CONTROLLER::instance;
+  tap("Botones.ITEMBUTTONS", 2.8);
+  hides_no_words(h, *tc.hand_item);
+  tap("Botones.CerrarTienda", 1.5);
+  tap("Botones.RULETABUTTON", 1.3);
+  hides_no_words(h, *tc.hand_rul);
+}
+
 // In the first battle the hand points at the level bar's plate: through its pulses it hides none
 // of the HUD's words and icons (the enemies' numbers sit right under the bar).
 TEST_F(Screens, TheFirstBattlesHandHidesNothingOfTheHud) {
