@@ -135,8 +135,9 @@ void build_chests(core::SpriteLibrary& lib) {
       auto at = [](Shape s) { return s.scaled(1.9f).moved(V(128, 118)); };
       c.fill(ellipse(V(128, 204), V(100, 14)), pal::shadow);
       c.glow(V(128, 100), 110, pal::gold_light, 0.8f);
-      c.toon(at(round_rect(R(-54, -74, 108, 30), 4, 4, 20, 20)), darken(k.body, 0.15f), Toon{.highlight = 0});
-      c.fill(at(rect(R(-48, -70, 96, 22), 4)), darken(k.body, 0.45f));
+      // The lid stands clear above the body, its top inside the picture.
+      c.toon(at(round_rect(R(-54, -56, 108, 26), 4, 4, 18, 18)), darken(k.body, 0.15f), Toon{.highlight = 0});
+      c.fill(at(rect(R(-48, -52, 96, 18), 4)), darken(k.body, 0.45f));
       Shape body = rect(R(-52, -8, 104, 54), 8);
       c.toon(at(body), k.body, Toon{.highlight = 0});
       c.fill(at(rect(R(-46, -8, 92, 10), 3)), lighten(pal::gold_light, 0.3f));

@@ -64,7 +64,8 @@ void draw_round_button(core::SpriteLibrary& lib, const std::string& name, const 
   const float r = 56, e = pressed ? 4.0f : 10.0f;
   Image img(W, H);
   Canvas c(img, 1, {}, kOut);
-  Vec2 edge_c{64, 130 - kOut - r};
+  // The raised face and its outline reach the top row but one: a pixel of room at either end.
+  Vec2 edge_c{64, H - 1 - kOut - r};
   Vec2 face_c = edge_c - V(0, e);
   Shape body = circle(edge_c, r) | circle(face_c, r);
   c.fill(body.grown(kOut), pal::outline);
@@ -422,7 +423,8 @@ void build_ui_logo(core::SpriteLibrary& lib) {
   }
   for (int i = 0; i < 9; ++i) c.fill(circle(V(300 + i * 75.0f, 56), 5), pal::gold_light);
   Shape crown = rounded_poly({V(530, 40), V(540, -4), V(570, 24), V(600, -16), V(630, 24), V(660, -4), V(670, 40)}, 4);
-  c.toon(crown.moved(0, 14).scaled(1.7f, V(600, 56)), pal::gold, Toon{.outline = 8});
+  // No larger than the picture's top leaves room for, outline and all.
+  c.toon(crown.moved(0, 14).scaled(1.3f, V(600, 56)), pal::gold, Toon{.outline = 8});
   c.toon(circle(V(600, 4), 13), pal::gem_red, Toon{.outline = 5});
   for (int i = 0; i < 3; ++i) {
     Vec2 p = i == 0 ? V(260, 300) : i == 1 ? V(940, 296) : V(1080, 90);

@@ -36,8 +36,8 @@ void CamaraController::update() {
   if (Temblor) {
     // Around the world origin: the camera rests at (0, 0).
     core::Random& r = engine().random();
-    const float x = r.range(-10.0f, 10.0f);
-    const float y = r.range(-10.0f, 10.0f);
+    const float x = r.range(-kShake, kShake);
+    const float y = r.range(-kShake, kShake);
     game_object().set_position({x, y});
   } else {
     game_object().set_position(posInit);

@@ -10,6 +10,7 @@ class CamaraController : public core::Component {
  public:
   std::string_view type_name() const override { return "CamaraController"; }
   static CamaraController* instance;
+  static constexpr float kShake = 10.0f;  // world units the camera strays each way in a shake
 
   bool Temblor = false;
   core::Vec2 posInit;

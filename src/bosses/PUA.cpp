@@ -11,7 +11,7 @@
 void PUA::start() {
   core::GameObject& o = game_object();
   o.destroy(3.0);
-  core::tween::scale(o, core::Vec2{1, INVERTIDO ? -1.0f : 1.0f}, 0.25);
+  core::tween::scale(o, core::Vec2{1, INVERTIDO ? -hanging_reach : 1.0f}, 0.25);
   core::tween::scale(o, core::Vec2{0, 0}, 0.25).set_delay(0.75);
 }
 

@@ -15,6 +15,9 @@ class PUA : public core::Component {
   static constexpr int kDamage = 50;  // the same at every level
 
   bool INVERTIDO = false;
+  // How far a hanging spike grows, as a share of a ground spike's length: it hangs from under
+  // the HUD, so it is shorter to end where the full one would.
+  float hanging_reach = 1.0f;
   std::string exp_pua;
   core::Collider* col = nullptr;
 

@@ -51,9 +51,15 @@ constexpr Vec2 kMiniAt{350, layout::kGroundY};  // where the mini-boss appears: 
 constexpr Vec2 kPanelSize{1180, 150};          // the dialogue panel: low, so the speaker shows over it
 // A spike row ends under the hero: twelve spikes 100 apart from here to the tower.
 constexpr float kRowStartX = layout::kTowerX + AttackBoss_Controller::kSpikeStep * (AttackBoss_Controller::kSpikes - 1);
-// Out of the ground to just under a low hero's chest; from the top of the view down to a raised one's.
+// Out of the ground to just under a low hero's chest; from just under the HUD's top plates (so
+// the whole row and its dust show) down to a raised one's.
 constexpr Vec2 kRowLow{kRowStartX, layout::kGroundY - 60};
-constexpr Vec2 kRowTop{kRowStartX, 540};
+constexpr Vec2 kRowTop{kRowStartX, 315};
+constexpr float kSpikeZone = 0.9f;  // of the spike's length, from its base
+// A hanging spike is shorter: its hit zone ends where a full one's from the top of the view
+// would, so the tower heights a row reaches stay the same.
+constexpr float kHangingZoneEnd = 540 - kSpikeZone * assets::kSpikeLength;
+constexpr float kHangingReach = (kRowTop.y - kHangingZoneEnd) / (kSpikeZone * assets::kSpikeLength);
 
 std::string boss_name(int k) { return "Boss_" + std::to_string(k); }
 
@@ -132,10 +138,11 @@ void build_spike(GameObject& o) {
   auto& rb = o.add_component<core::Rigidbody>();
   rb.set_type(core::BodyType::Kinematic);
   const float len = float(assets::kSpikeLength);
-  auto& col = o.add_component<core::BoxCollider>(Vec2{44, len * 0.9f}, true);
-  col.offset = {0, len * 0.45f};
+  auto& col = o.add_component<core::BoxCollider>(Vec2{44, len * kSpikeZone}, true);
+  col.offset = {0, len * kSpikeZone / 2};
   auto& p = o.add_component<PUA>();
   p.col = &col;
+  p.hanging_reach = kHangingReach;
   p.exp_pua = "WaveHit";
   o.set_local_scale(Vec2{1, 0.05f});  // it grows out of the ground
 }
@@ -289,16 +296,17 @@ void build_miniboss_panel(Scene& s, GameContext& ctx) {
 }
 
 void build_boss_hud(Scene& s, GameObject& hud) {
-  GameObject& holder = ui::rect(s, "BossProgress", hud, {0.5f, 1}, {0, -175}, {10, 10});
+  // Under the coins, clear of a hanging spike row and its dust, which come down left of it.
+  GameObject& holder = ui::rect(s, "BossProgress", hud, {1, 1}, {-184, -175}, {10, 10});
   auto& bp = holder.add_component<BossProgress>();
-  GameObject& panel = ui::image(s, "BossPanel", holder, "ui.hud.plate", {0.5f, 0.5f}, {0, 0}, {440, 84});
+  GameObject& panel = ui::image(s, "BossPanel", holder, "ui.hud.plate", {0.5f, 0.5f}, {0, 0}, {340, 84});
   bp.panel = &panel;
-  ui::image(s, "BossIcon", panel, "ui.icon.skull", {0, 0.5f}, {34, 12}, {40, 40});
-  auto& t = *ui::text(s, "BossPoints", panel, "WEAK POINTS 0/0", 22, {0.5f, 0.5f}, {20, 14}, {340, 32}).get_component<core::UiText>();
+  ui::image(s, "BossIcon", panel, "ui.icon.skull", {0, 0.5f}, {32, 14}, {36, 36});
+  auto& t = *ui::text(s, "BossPoints", panel, "WEAK POINTS 0/0", 22, {0.5f, 0.5f}, {20, 14}, {270, 32}).get_component<core::UiText>();
   bp.text = &t;
   for (int i = 0; i < kMostWeakPoints; ++i) {
-    float x = (float(i) - (kMostWeakPoints - 1) / 2.0f) * 30.0f;
-    GameObject& pip = ui::image(s, "Pip" + std::to_string(i), panel, "boss.weak", {0.5f, 0.5f}, {x + 20, -20}, {26, 26});
+    // A row under the count, from the left: the most a boss has still ends inside the plate.
+    GameObject& pip = ui::image(s, "Pip" + std::to_string(i), panel, "boss.weak", {0, 0.5f}, {26.0f + 26.0f * float(i), -20}, {24, 24});
     pip.get_component<core::UiImage>()->raycast_target = false;
     bp.pips.push_back(pip.get_component<core::UiImage>());
   }

@@ -361,6 +361,9 @@ void build_equipment(Scene& s, GameContext& ctx) {
   nt.outline_width = 4;
   sc.not_enought = &nt;
   core::set_ui_alpha(notice, 0.0f);
+  // The wheel and the skills list fill the panel: on their tabs it flashes above the shop, at
+  // the left of the top strip, beside the tab's hint and clear of the purse.
+  b.notice_at = {Vec2{kPanelAt.x, kPanelAt.y + 40}, Vec2{-459, 348}};
 
   // The title's items button cycles through a hat, a suit and a weapon.
   UIANIMATION& ua = *s.find_any("UIANIMATION")->get_component<UIANIMATION>();

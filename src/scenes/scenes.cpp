@@ -4,6 +4,7 @@
 #include "scenes/battle.h"
 #include "scenes/minigame.h"
 #include "scenes/ui_kit.h"
+#include "battle/CamaraController.h"
 #include "core/camera.h"
 #include "core/renderable.h"
 #include "levelmap/LevelLoader.h"
@@ -42,12 +43,20 @@ void build_camera(Scene& s, core::Color bg) {
   cam.add_component<core::Camera>().background = bg;
 }
 
+// Stretched a shake wider than the view on each side, so a shaking camera never sees past it.
+void cover_the_shaken_view(GameObject& o, bool tall) {
+  auto& r = *o.get_component<core::SpriteRenderer>();
+  const float m = 2 * CamaraController::kShake;
+  Vec2 size = r.drawn_size(o.engine().sprites());
+  r.size = {1920 + m, tall ? 1080 + m : size.y};
+}
+
 void backdrop(Scene& s, int season) {
   std::string k = "bg." + std::to_string(season);
-  world_sprite(s, "Sky", k + ".sky", {0, 0}, -100).get_component<core::SpriteRenderer>()->size = {1920, 1080};
+  cover_the_shaken_view(world_sprite(s, "Sky", k + ".sky", {0, 0}, -100), true);
   float ground_top = kGroundY + 40.0f;
-  world_sprite(s, "Far", k + ".far", {0, y_for_bottom(s, k + ".far", ground_top - 10)}, -90);
-  world_sprite(s, "Ground", k + ".ground", {0, ground_top}, -80);
+  cover_the_shaken_view(world_sprite(s, "Far", k + ".far", {0, y_for_bottom(s, k + ".far", ground_top - 10)}, -90), false);
+  cover_the_shaken_view(world_sprite(s, "Ground", k + ".ground", {0, ground_top}, -80), false);
   // Props stand on the ground; the ones drawn about their centre (clouds, floating rocks) fly.
   for (int i = 0; i < 3; ++i) {
     std::string name = k + ".prop." + std::to_string(i + 1);

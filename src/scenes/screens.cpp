@@ -412,10 +412,11 @@ GameObject& hint_bubble(Scene& s, const std::string& name, GameObject& parent, V
   return b;
 }
 
-// An anchor at the centre of a button, for the hand to point at.
-GameObject* anchor_on(Scene& s, GameObject* button) {
+// An anchor on a button for the hand to point at: its centre, or the point `at` of its rectangle
+// (a fraction of it, y up) moved by `offset`.
+GameObject* anchor_on(Scene& s, GameObject* button, Vec2 at = {0.5f, 0.5f}, Vec2 offset = {0, 0}) {
   if (!button) return nullptr;
-  GameObject& a = ui::rect(s, "TutorialAnchor", *button, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  GameObject& a = ui::rect(s, "TutorialAnchor", *button, at, offset, {0, 0});
   return &a;
 }
 
@@ -434,12 +435,22 @@ void build_tutorial(Scene& s) {
 
   // The first-level hand: the title's map button, the level-1 button, the popup's play button,
   // and in the battle the level bar it fills.
+  // Each menu button is pointed at from its left, just inside its edge: from above the hand hid
+  // its label, and on the title the purse over it.
   GameObject* map = s.find_any("LevelMapCanvas");
-  GameObject* bar = GameController::instance->BARRALEVEL ? GameController::instance->BARRALEVEL->game_object().parent() : nullptr;
   for (GameObject* target : {s.find_any("LevelController.Button_ChooseLevels"),
                              s.find_any("LevelController.ActivateLevelElegidoScreen:1"),
-                             map ? map->find_child("Botones.PlayLevels") : nullptr, bar})
-    if (GameObject* a = anchor_on(s, target)) tc.positions.push_back(a);
+                             map ? map->find_child("Botones.PlayLevels") : nullptr})
+    if (GameObject* a = anchor_on(s, target, {0, 0.5f}, {12, 0})) {
+      tc.positions.push_back(a);
+      spot.from_left.push_back(a);
+    }
+  // The bar's plate has the enemies' numbers under the bar: the hand points up at the plate's
+  // lower edge from the field, under the bar's full end, clear of those words and of the
+  // head-shot banner in the middle.
+  if (GameController::instance->BARRALEVEL)
+    if (GameObject* a = anchor_on(s, GameController::instance->BARRALEVEL->game_object().parent(), {1, 0}, {-30, -54}))
+      tc.positions.push_back(a);
   tc.number = 0;
   tc.mano = &tutorial_hand(s, "mano", c, {0, 0}, {0, 0});
 
@@ -453,17 +464,23 @@ void build_tutorial(Scene& s) {
   aim.set_active(false);
   tc.Ani_Mano = &aim;
 
-  // The shop's hints, over the shop's panel; its hands point at the second hat and the spin button.
-  // Beside the item grid, clear of the tabs and of the panel's own words between them.
-  tc.tuto_ropa_0 = &hint_bubble(s, "tuto_ropa_0", c, {300, -6}, {350, 96}, "Hats raise your life and magic.");
-  tc.tuto_ropa_1 = &hint_bubble(s, "tuto_ropa_1", c, {300, -206}, {350, 96}, "Tap a hat, then buy it to wear it.");
-  // The skills list and the wheel fill the panel: their hints sit above the shop, beside the purse.
-  tc.tuto_skill = &hint_bubble(s, "tuto_skill", c, {-190, 292}, {560, 90}, "Buy skills, then fire them in battle.");
-  tc.tuto_ruleta = &hint_bubble(s, "tuto_ruleta", c, {-190, 292}, {560, 90}, "Spin the wheel to win prizes!");
+  // The shop's hints sit above the shop, left of the purse; its hands point at the second hat and
+  // the spin button. The hats' two side by side: the item panel the first tap opens comes up
+  // where they would otherwise stand beside the grid.
+  tc.tuto_ropa_0 = &hint_bubble(s, "tuto_ropa_0", c, {-414, 292}, {420, 90}, "Hats raise life and magic.");
+  tc.tuto_ropa_1 = &hint_bubble(s, "tuto_ropa_1", c, {22, 292}, {420, 90}, "Tap a hat, buy it, wear it!");
+  // The skills list and the wheel fill the panel: their hints sit above the shop, between the
+  // not-enough notice's place at the left and the purse.
+  tc.tuto_skill = &hint_bubble(s, "tuto_skill", c, {-28, 292}, {500, 90}, "Buy skills, then fire them in battle.");
+  tc.tuto_ruleta = &hint_bubble(s, "tuto_ruleta", c, {-28, 292}, {500, 90}, "Spin the wheel to win prizes!");
   tc.hand_item = &tutorial_hand(s, "hand_item", c, {0, 0}, {0, 0});
   tc.hand_rul = &tutorial_hand(s, "hand_rul", c, {0, 0}, {0, 0});
-  GameObject* spin = anchor_on(s, s.find_any("Ruleta_Controller.Activar_ruelta"));
-  spot.hands = {{tc.hand_item, anchor_on(s, s.find_any("Shop_hat_info.ClickItemHat:1"))}, {tc.hand_rul, spin}};
+  // The hat from its left, over the worn first hat, clear of the tabs above; the spin button from
+  // above at its coin, clear of its label.
+  GameObject* hat = anchor_on(s, s.find_any("Shop_hat_info.ClickItemHat:1"), {0, 0.5f}, {12, 0});
+  GameObject* spin = anchor_on(s, s.find_any("Ruleta_Controller.Activar_ruelta"), {0, 0.5f}, {45, -12});
+  spot.hands = {{tc.hand_item, hat}, {tc.hand_rul, spin}};
+  if (hat) spot.from_left.push_back(hat);
 }
 
 }  // namespace scenes

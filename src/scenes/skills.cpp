@@ -354,9 +354,6 @@ void build_skills(Scene& s, GameContext&) {
   build_slots(s, *b.Screen_Skills, sl, sv);
   build_shop_tab(s, *b.shop_panel[3], *sc.skillset, sv, sl);
   build_hero_side(s, sc, sl);
-  // The list fills the panel: on this tab the not-enough notice flashes in the title bar instead.
-  if (core::GameObject* notice = s.find_any("not_enought"))
-    b.notice_at = {notice->get_component<core::UiRect>()->anchored_position, Vec2{-330, 244}};
 }
 
 }  // namespace scenes

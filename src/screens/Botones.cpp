@@ -128,7 +128,7 @@ void Botones::select_tab(int p, const char* title) {
   activate(shop_figure, p != 3);  // the skills list takes the whole width
   core::UiText* notice = Shop_Controller::instance->not_enought;
   if (notice && notice_at[1].x != 0)  // placed once the shop is built
-    notice->game_object().get_component<core::UiRect>()->anchored_position = notice_at[p == 3 ? 1 : 0];
+    notice->game_object().get_component<core::UiRect>()->anchored_position = notice_at[p == 0 || p == 3 ? 1 : 0];
   SOUND_CONTROLLER::instance->ActivateSonido("selectinvent", 1.0f);
   for (int i = 0; i < 5; ++i) {
     bool on = i == p;

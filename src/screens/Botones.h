@@ -39,7 +39,7 @@ class Botones : public core::Component {
   UIANIMATION* ui_ani = nullptr;
   core::GameObject* Tienda = nullptr;
   core::GameObject* shop_figure = nullptr;  // the hero figure and its statistics
-  std::array<core::Vec2, 2> notice_at{};     // the not-enough notice: item tabs, skills tab
+  std::array<core::Vec2, 2> notice_at{};     // the not-enough notice: item tabs, roulette and skills tabs
   core::AudioChannel* au = nullptr;
   std::vector<core::ClipId> clip;
   core::GameObject* Info = nullptr;

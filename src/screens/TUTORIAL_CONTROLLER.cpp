@@ -106,7 +106,11 @@ void TUTORIAL_CONTROLLER::SoundNotify() { SOUND_CONTROLLER::instance->ActivateSo
 
 void TUTORIAL_CONTROLLER::hide(std::initializer_list<core::GameObject*> objects) {
   for (core::GameObject* o : objects)
-    if (o) o->set_active(false);
+    if (o) {
+      // A hidden bubble stays hidden: its coming grow would bring it back over another tab.
+      cancel_invoke("Bubble." + o->name());
+      o->set_active(false);
+    }
 }
 
 // A bubble that grows in at `show_at` and shrinks away at `hide_at`; it is there only between.
@@ -115,7 +119,7 @@ void TUTORIAL_CONTROLLER::bubble(core::GameObject* o, double show_at, double hid
   core::tween::kill(*o);
   o->set_active(false);
   o->set_local_scale(0.0f);
-  invoke("Bubble", show_at, [o] { o->set_active(true); });
+  invoke("Bubble." + o->name(), show_at, [o] { o->set_active(true); });
   core::tween::scale(*o, 1.0f, 0.25).set_delay(show_at);
   core::tween::scale(*o, 0.0f, 0.25).set_delay(hide_at).on_complete([o] { o->set_active(false); });
 }
@@ -169,7 +173,6 @@ void TUTORIAL_CONTROLLER::desactivetutos() {
   cancel_invoke("SoundNotify");
   cancel_invoke("HandItem");
   cancel_invoke("HandRuleta");
-  cancel_invoke("Bubble");
   for (core::GameObject* o : {tuto_ropa_0, tuto_ropa_1, tuto_skill, tuto_ruleta})
     if (o) core::tween::kill(*o);
   hide({tuto_ropa_0, tuto_ropa_1, tuto_skill, tuto_ruleta, hand_rul, hand_item});

@@ -1,5 +1,7 @@
 #include "screens/TutorialSpotlight.h"
 
+#include <algorithm>
+
 #include "battle/GameController.h"
 #include "core/camera.h"
 #include "core/draw.h"
@@ -11,6 +13,14 @@
 namespace {
 
 constexpr float kHandHeight = 126;
+// The fingertip in the hand's picture (y up), which sits on the target. Turned to point up or
+// right, the hand keeps its fingertip there too, so its pulse grows away from what it points at:
+// the pivot is where the fingertip lands once the picture is turned about its centre.
+constexpr core::Vec2 kFingertip{38 / 84.0f, 4 / kHandHeight};
+constexpr core::Vec2 kHandSize{84, kHandHeight};
+constexpr core::Vec2 kTip{(kFingertip.x - 0.5f) * kHandSize.x, (kFingertip.y - 0.5f) * kHandSize.y};
+constexpr core::Vec2 kPointingUp{1 - kFingertip.x, 1 - kFingertip.y};
+constexpr core::Vec2 kPointingRight{0.5f - kTip.y / kHandSize.x, 0.5f + kTip.x / kHandSize.y};
 
 bool inside(const core::GameObject* o, const core::GameObject* ancestor) {
   for (; o; o = o->parent())
@@ -44,6 +54,7 @@ TutorialSpotlight::Sight TutorialSpotlight::look_at(core::GameObject* anchor) {
     v.seen = !hit || inside(anchor, hit) || inside(hit, anchor->parent());
     v.menu = true;
     if (v.seen && hit) v.name = hit->name();
+    v.from_left = std::find(from_left.begin(), from_left.end(), anchor) != from_left.end();
   } else if (core::Camera* cam = scene().main_camera()) {
     // A world target: seen when no touchable screen lies over it.
     v.point = cam->world_to_canvas(anchor->position());
@@ -59,11 +70,12 @@ void TutorialSpotlight::follow(core::GameObject* hand, const Sight& v) {
   if (img) img->set_enabled(v.seen);
   auto* r = hand->get_component<core::UiRect>();
   if (!v.seen || !r) return;
-  // The hand points down at its target, or up at one too near the top for it to fit above.
-  const bool up = v.point.y < kHandHeight;
-  const float y = core::kCanvasHeight - v.point.y;
-  r->anchored_position = up ? core::Vec2{v.point.x - 8, y - (kHandHeight - 4)} : core::Vec2{v.point.x, y};
-  if (img) img->rotation = up ? 180.0f : 0.0f;
+  // The hand points down at its target, or up at one too near the top for it to fit above, or
+  // right at one it is told to reach from the left.
+  const bool up = !v.from_left && v.point.y < kHandHeight;
+  r->pivot = v.from_left ? kPointingRight : up ? kPointingUp : kFingertip;
+  r->anchored_position = {v.point.x, core::kCanvasHeight - v.point.y};
+  if (img) img->rotation = v.from_left ? 90.0f : up ? 180.0f : 0.0f;
 }
 
 void TutorialSpotlight::update() {

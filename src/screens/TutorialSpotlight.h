@@ -19,6 +19,9 @@ class TutorialSpotlight : public core::Component {
   float margin = 14;                       // canvas units the lit hole leaves around its target
   // The shop's hands and what each points at.
   std::vector<std::pair<core::GameObject*, core::GameObject*>> hands;
+  // Anchors the hand points at from their left, lying on its side: buttons whose label (or the
+  // purse above them) a hand from above would hide.
+  std::vector<core::GameObject*> from_left;
 
   void update() override;
 
@@ -27,6 +30,7 @@ class TutorialSpotlight : public core::Component {
     bool seen = false, menu = false;
     core::Vec2 point{};
     core::Rect target{};
+    bool from_left = false;
     std::string name;  // the touchable thing under the fingertip
   };
   Sight look_at(core::GameObject* anchor);

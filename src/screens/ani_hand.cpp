@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/GameController.h"
+#include "core/draw.h"
 #include "core/render.h"
 #include "core/ui.h"
 
@@ -27,7 +28,10 @@ void ani_hand::update() {
   pull = 1 - (1 - pull) * (1 - pull);
   if (t_ > 1.5f) pull = 0;
   core::Vec2 at = press_at + (pull_to - press_at) * pull;
-  const bool down = t_ > 0.2f && t_ <= 1.5f;
+  // A screen that takes touches over the field (the pause panel) hides it while it is up.
+  const bool covered = core::ui_hit(scene(), press_at) || core::ui_hit(scene(), at);
+  if (auto* img = game_object().get_component<core::UiImage>()) img->set_enabled(!covered);
+  const bool down = t_ > 0.2f && t_ <= 1.5f && !covered;
   if (auto* r = game_object().get_component<core::UiRect>()) r->anchored_position = {at.x, core::kCanvasHeight - at.y};
   game_object().set_local_scale(down ? 0.9f : 1.0f);
   if (trail) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <regex>
@@ -174,6 +175,25 @@ TEST(SpriteBuild, PicturesAvoidPureBlackAndWhiteFills) {
     }
     EXPECT_LE(pure, opaque / 200 + 4) << s.name;
   }
+}
+
+// Pictures drawn whole inside their image: no edge of the image cuts them (a round button's top,
+// the logo's crown, an open chest's lid once were).
+TEST(SpriteBuild, WholePicturesLeaveTheirImageEdgesClear) {
+  const char* whole[] = {"ui.button.round.", "ui.logo", "rewards.chest.", "ui.icon.coin"};
+  const auto& lib = library();
+  int checked = 0;
+  for (size_t i = 0; i < lib.size(); ++i) {
+    const core::Sprite& s = lib.get(core::SpriteId(i));
+    if (std::none_of(std::begin(whole), std::end(whole), [&](const char* p) { return s.name.rfind(p, 0) == 0; })) continue;
+    ++checked;
+    const Image& im = s.image;
+    int cut = 0;
+    for (int x = 0; x < im.width; ++x) cut += (im.at(x, 0).a > 40) + (im.at(x, im.height - 1).a > 40);
+    for (int y = 0; y < im.height; ++y) cut += (im.at(0, y).a > 40) + (im.at(im.width - 1, y).a > 40);
+    EXPECT_EQ(cut, 0) << s.name << " is cut by its image's edge";
+  }
+  EXPECT_GE(checked, 15);
 }
 
 // Silhouettes: the alpha masks of two pieces compared after aligning their pivots.

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "battle/CamaraController.h"
 #include "battle/GameController.h"
+#include "core/renderable.h"
 #include "hero/New_Player_Controller.h"
 #include "screens/Continue_Pantalla.h"
 #include "support/game_harness.h"
@@ -193,6 +195,35 @@ TEST_F(Controller, ABodyHitLowersLifeAndBarTogether) {
   EXPECT_EQ(hero->t_life, 150);
   EXPECT_FLOAT_EQ(hero->barra_life->local_scale().x, 0.75f);
   EXPECT_TRUE(gc->GAMESTART);
+}
+
+// The backdrop's layers reach past the view by a shake on every side, in the first season and in
+// one whose sky is far from the camera's own colour: a shaking camera never shows a seam of it.
+TEST(Backdrop, EachLayerCoversTheViewWhileTheCameraShakes) {
+  const float k = CamaraController::kShake;
+  for (int level : {1, 121}) {
+    SCOPED_TRACE(level);
+    GameHarness h;
+    h.start_battle(level);
+    h.seconds(0.5);
+    for (const char* name : {"Sky", "Far", "Ground"}) {
+      SCOPED_TRACE(name);
+      core::GameObject* o = h.scene().find_any(name);
+      ASSERT_TRUE(o);
+      const auto& r = *o->get_component<core::SpriteRenderer>();
+      const core::Sprite& sp = h.engine().sprites().get(r.sprite);
+      core::Vec2 size = r.drawn_size(h.engine().sprites()), at = o->position();
+      const float left = at.x - sp.pivot.x * size.x, top = at.y + sp.pivot.y * size.y;
+      EXPECT_LE(left, -960 - k);
+      EXPECT_GE(left + size.x, 960 + k);
+      if (std::string(name) != "Far") {
+        EXPECT_LE(top - size.y, -540 - k);
+      }
+      if (std::string(name) == "Sky") {
+        EXPECT_GE(top, 540 + k);
+      }
+    }
+  }
 }
 
 }  // namespace

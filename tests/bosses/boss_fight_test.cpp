@@ -2,6 +2,7 @@
 // their stones and spikes, the weak points, and the ways a fight ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -16,6 +17,8 @@
 #include "bosses/ShootBoss.h"
 #include "bosses/ui_miniboss.h"
 #include "core/physics.h"
+#include "core/renderable.h"
+#include "core/ui.h"
 #include "enemies/Enemigo_Controller.h"
 #include "enemies/Intanciate_grid.h"
 #include "enemies/NewEnemysController.h"
@@ -162,6 +165,53 @@ TEST_F(BossFight, ASpikeCostsItsFiftyOnceAndTheRowIsDodgedByMovingTheTower) {
   floor_at(-200);
   h.seconds(2.5);
   EXPECT_EQ(life(), before);
+}
+
+// Where a world sprite's picture lands on the canvas (camera at rest), flips and scales included.
+core::Rect canvas_quad(const core::SpriteRenderer& r, const core::SpriteLibrary& lib) {
+  const core::Sprite& sp = lib.get(r.sprite);
+  Vec2 sz = r.drawn_size(lib), sc = r.game_object().lossy_scale(), at = r.game_object().position();
+  float w = sz.x * sc.x, hgt = sz.y * sc.y;
+  float x0 = at.x - sp.pivot.x * w, x1 = x0 + w;
+  float y0 = at.y + sp.pivot.y * hgt, y1 = y0 - hgt;  // the picture's top and bottom rows
+  Vec2 a = GameHarness::canvas_of({std::min(x0, x1), std::max(y0, y1)});
+  Vec2 b = GameHarness::canvas_of({std::max(x0, x1), std::min(y0, y1)});
+  return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+TEST_F(BossFight, AHangingRowAndItsDustShowWholeUnderTheHudAndStillHitARaisedHero) {
+  fight(20);
+  h.seconds(1.5);
+  floor_at(PISO_CONTROLLER::kTopY);
+  h.frames(1);
+  std::vector<core::Rect> plates;
+  for (const char* n : {"LifePlate", "LevelPlate", "CoinPlate", "Botones.PausedGame", "BossPanel"}) {
+    GameObject* o = h.scene().find_any(n);
+    ASSERT_TRUE(o && o->active_in_hierarchy()) << n;
+    plates.push_back(o->get_component<core::UiRect>()->canvas_rect());
+  }
+  int before = life();
+  start_pattern(2);
+  ASSERT_TRUE(bc->abc->invertir);
+  int dust = 0, spikes = 0, hidden = 0;
+  for (int f = 0; f < 60 * 3; ++f) {
+    h.frames(1);
+    for (auto& o : h.scene().objects()) {
+      if (o->destroyed() || (o->name() != "SpikeDust" && o->name() != "BossSpike")) continue;
+      const GameObject* pic = o->name() == "SpikeDust" ? o->find_child("Puff") : o.get();
+      ASSERT_TRUE(pic);
+      const auto* r = pic->get_component<core::SpriteRenderer>();
+      ASSERT_TRUE(r);
+      core::Rect q = canvas_quad(*r, h.engine().sprites());
+      (o->name() == "SpikeDust" ? dust : spikes) += 1;
+      for (const core::Rect& p : plates)
+        if (q.overlaps(p) && hidden++ < 3) ADD_FAILURE() << o->name() << " at canvas x " << q.x << " y " << q.y << " goes under a plate";
+    }
+  }
+  EXPECT_GT(dust, 0);
+  EXPECT_GT(spikes, 0);
+  EXPECT_EQ(hidden, 0);
+  EXPECT_EQ(before - life(), PUA::kDamage);
 }
 
 TEST_F(BossFight, StonesTakeTwoHitsAndAMultiplyStoneDoesHalfTheLevelsDamage) {

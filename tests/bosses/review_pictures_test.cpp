@@ -31,7 +31,8 @@ struct MiniBossPictures : ::testing::Test {
   void shot(const std::string& name) { ASSERT_TRUE(testing_support::write_picture(h, name)); }
 };
 
-// Each season's boss on arrival, and its row of spikes hanging from the top while the tower is up.
+// Each season's boss on arrival, the dust that warns of a row of spikes hanging from the top while
+// the tower is up, and the row itself once most of it has grown.
 TEST_F(MiniBossPictures, EachBossAndItsSpikesFromAbove) {
   for (int k = 1; k <= 8; ++k) {
     h.start_battle(20 * k);
@@ -49,6 +50,8 @@ TEST_F(MiniBossPictures, EachBossAndItsSpikesFromAbove) {
     bc.atacando = true;
     h.seconds(0.7);
     shot("boss" + std::to_string(k) + "_spikes.png");
+    h.seconds(0.9);
+    shot("boss" + std::to_string(k) + "_spike_row.png");
     ASSERT_TRUE(h.tap("Botones.PausedGame"));
     h.seconds(0.3);
     ASSERT_TRUE(h.tap("Botones.OptionsEndPause"));

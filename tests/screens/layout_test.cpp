@@ -14,9 +14,11 @@
 #include "battle/GameController.h"
 #include "core/draw.h"
 #include "core/ui.h"
+#include "equipment/Shop_Controller.h"
 #include "hero/New_Player_Controller.h"
 #include "levelmap/lc_data.h"
 #include "rewards/Avances_data.h"
+#include "screens/TUTORIAL_CONTROLLER.h"
 #include "screens/Botones.h"
 #include "support/game_harness.h"
 #include "tools/dump.h"
@@ -157,6 +159,112 @@ TEST_F(Screens, ShopOnEveryTab) {
   check_screen(h, "not enough coins");
   tap("Shop_items_info.ClickItemRopa:0", 1.5);
   check_screen(h, "item panel, worn");
+}
+
+// The wheel and the skills list fill the shop's panel: there the not-enough notice flashes in a
+// place of its own, clear of the shop (its title bar included), the purse and the tab's hint.
+TEST_F(Screens, TheNotEnoughNoticeOnTheTabsAPanelFillsCoversNothing) {
+  auto rect = [&](const char* name) { return h.scene().find_any(name)->get_component<core::UiRect>()->canvas_rect(); };
+  struct Case {
+    const char* opener;
+    const char* hint;
+  } cases[] = {{"Botones.SKILLBUTTONS", "tuto_skill"}, {"Botones.RULETABUTTON", "tuto_ruleta"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opener);
+    tap(c.opener, 1.5);
+    ASSERT_TRUE(h.scene().find_any(c.hint)->active_self()) << "the tab's first visit shows its hint";
+    Shop_Controller::instance->Not_Enought_Money();
+    h.seconds(0.3);
+    core::GameObject& notice = Shop_Controller::instance->not_enought->game_object();
+    ASSERT_GT(core::ui_alpha(notice), 0.99f);
+    const core::Rect n = rect("not_enought");
+    EXPECT_TRUE(inside(n, {0, 0, 1280, 720}));
+    for (const char* other : {"SHOP", "contenedorCoins_info", c.hint}) EXPECT_FALSE(n.overlaps(rect(other))) << other;
+    check_screen(h, std::string("notice over ") + c.opener);
+    tap("Botones.CerrarTienda", 1.5);
+  }
+}
+
+// The picture of a hand as drawn, turned about its centre.
+core::Rect drawn_hand(const core::GameObject& hand) {
+  core::Rect r = hand.get_component<core::UiRect>()->canvas_rect();
+  if (std::fabs(std::remainder(hand.get_component<core::UiImage>()->rotation, 180.0f)) < 1) return r;
+  core::Vec2 c = r.center();
+  return {c.x - r.h / 2, c.y - r.w / 2, r.h, r.w};
+}
+
+// Through two of its pulses the hand, drawn all along, lies over no words a player can see.
+void hides_no_words(GameHarness& h, const core::GameObject& hand_object) {
+  const core::GameObject* hints = h.scene().find_any("TutorialCanvas");
+  for (int f = 0; f < 130; ++f) {
+    h.frames(1);
+    ASSERT_TRUE(hand_object.active_in_hierarchy() && hand_object.get_component<core::UiImage>()->enabled());
+    const core::Rect hand = shrunk(drawn_hand(hand_object), 4);
+    std::vector<core::UiElement> els;
+    core::collect_ui(h.scene(), els);
+    for (auto& el : els) {
+      if (descends(el.object, hints) || !el.object->get_component<core::UiText>()) continue;
+      auto d = drawn(el);
+      if (!d) continue;
+      // Words a panel on top covers (the map's under the level popup) are hidden already.
+      core::GameObject* top = core::ui_hit(h.scene(), d->center());
+      if (top && !descends(el.object, top)) continue;
+      if (d->overlaps(hand)) FAIL() << hand_object.name() << " hides " << el.object->name() << " " << f << " frames in";
+    }
+  }
+}
+
+// On its way from the title to the first battle the hand, through its pulses, hides no words: not
+// the label of the button it points at, not the purse over the title's play button.
+TEST_F(Screens, TheFirstLevelHandHidesNoWordsOnItsWay) {
+  TUTORIAL_CONTROLLER& tc = *TUTORIAL_CONTROLLER::instance;
+  for (const char* next : {"LevelController.Button_ChooseLevels", "LevelController.ActivateLevelElegidoScreen:1",
+                           "Botones.PlayLevels"}) {
+    SCOPED_TRACE(next);
+    ASSERT_EQ(tc.target, next);
+    hides_no_words(h, *tc.mano);
+    tap(next, 0.8);
+  }
+}
+
+// The shop's hands, on the hats and on the wheel, hide no words either: neither the tabs' nor
+// the spin button's.
+TEST_F(Screens, TheShopsHandsHideNoWords) {
+  TUTORIAL_CONTROLLER& tc = *TUTORIAL_CONTROLLER::instance;
+  tap("Botones.ITEMBUTTONS", 2.8);
+  hides_no_words(h, *tc.hand_item);
+  tap("Botones.CerrarTienda", 1.5);
+  tap("Botones.RULETABUTTON", 1.3);
+  hides_no_words(h, *tc.hand_rul);
+}
+
+// In the first battle the hand points at the level bar's plate: through its pulses it hides none
+// of the HUD's words and icons (the enemies' numbers sit right under the bar).
+TEST_F(Screens, TheFirstBattlesHandHidesNothingOfTheHud) {
+  for (const char* next : {"LevelController.Button_ChooseLevels", "LevelController.ActivateLevelElegidoScreen:1",
+                           "Botones.PlayLevels"})
+    tap(next, 0.8);
+  ASSERT_TRUE(GameController::instance->GAMESTART);
+  TUTORIAL_CONTROLLER& tc = *TUTORIAL_CONTROLLER::instance;
+  ASSERT_EQ(tc.anchor(), tc.positions.back());
+  const core::GameObject* hud = h.scene().find_any("GAMELEVELSINFO");
+  int seen = 0;
+  for (int f = 0; f < 150; ++f) {
+    h.frames(1);
+    auto* img = tc.mano->get_component<core::UiImage>();
+    if (!tc.mano->active_in_hierarchy() || !img->enabled()) continue;
+    ++seen;
+    const core::Rect hand = shrunk(tc.mano->get_component<core::UiRect>()->canvas_rect(), 4);
+    std::vector<core::UiElement> els;
+    core::collect_ui(h.scene(), els);
+    for (auto& el : els) {
+      const std::string& name = el.object->name();
+      if (!descends(el.object, hud) || name.ends_with("Plate")) continue;
+      auto d = drawn(el);
+      if (d && d->overlaps(hand)) FAIL() << "the hand hides " << name << " " << f << " frames in";
+    }
+  }
+  EXPECT_GT(seen, 100);
 }
 
 TEST_F(Screens, OptionsAndInformation) {

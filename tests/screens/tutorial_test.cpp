@@ -95,6 +95,28 @@ TEST_F(Tutorial, AFirstVictoryWhileTheAimingHandPlaysTakesBothHandsAway) {
   EXPECT_FALSE(Avances_data::instance->TUTORIAL_LEVEL);
 }
 
+// The aiming hand is over everything: while the pause panel is up it is not drawn, so it hides
+// none of the panel's buttons, and it plays on once the battle resumes.
+TEST_F(Tutorial, TheAimingHandStaysOffThePausePanel) {
+  for (const char* next : {"LevelController.Button_ChooseLevels", "LevelController.ActivateLevelElegidoScreen:1",
+                           "Botones.PlayLevels"}) {
+    ASSERT_TRUE(h.tap(next)) << next;
+    h.seconds(0.8);
+  }
+  h.seconds(0.5);
+  ASSERT_TRUE(drawn(tc->Ani_Mano));
+  ASSERT_TRUE(h.tap("Botones.PausedGame"));
+  for (int f = 0; f < 90; ++f) {
+    h.frames(1);
+    if (f < 10) continue;  // the panel comes in
+    ASSERT_FALSE(drawn(tc->Ani_Mano)) << f << " frames into the pause";
+    ASSERT_FALSE(h.scene().find_any("PullLine")->active_self()) << f << " frames into the pause";
+  }
+  ASSERT_TRUE(h.tap("Botones.Despausar"));
+  h.seconds(0.5);
+  EXPECT_TRUE(drawn(tc->Ani_Mano));
+}
+
 TEST_F(Tutorial, TheHandStopsAtItsLastAnchorAndAFifthAdvanceEndsIt) {
   ASSERT_EQ(tc->positions.size(), 4u);
   tc->number = 3;
@@ -143,6 +165,41 @@ TEST_F(Tutorial, TheHatsHintShowsItsBubblesAndHandOverTheShopAndTakesNoTouches) 
   h.seconds(5.0);
   EXPECT_FALSE(tc->tuto_ropa_0->active_self());
   EXPECT_FALSE(tc->tuto_ropa_1->active_self());
+}
+
+// The hats' bubbles stand clear of each other, of the purse, and of the item panel the hand's tap
+// opens: neither hides the panel's words or its buy and close buttons.
+TEST_F(Tutorial, TheHatsBubblesLeaveTheItemPanelTheirTapOpensInView) {
+  ASSERT_TRUE(h.tap("Botones.ITEMBUTTONS"));
+  h.seconds(2.8);
+  ASSERT_TRUE(h.tap("Shop_hat_info.ClickItemHat:1"));
+  h.seconds(0.5);
+  auto rect = [&](const char* name) { return h.scene().find_any(name)->get_component<core::UiRect>()->canvas_rect(); };
+  core::GameObject* panel = h.scene().find_any("Selected_Item_Screen");
+  ASSERT_TRUE(panel && panel->active_in_hierarchy());
+  ASSERT_TRUE(tc->tuto_ropa_0->active_self() && tc->tuto_ropa_1->active_self());
+  const core::Rect a = rect("tuto_ropa_0"), b = rect("tuto_ropa_1");
+  EXPECT_FALSE(a.overlaps(b));
+  for (const char* other : {"Selected_Item_Screen", "contenedorCoins_info", "SHOP"}) {
+    EXPECT_FALSE(a.overlaps(rect(other))) << other;
+    EXPECT_FALSE(b.overlaps(rect(other))) << other;
+  }
+}
+
+// A tab left before its hint's bubbles have come in: they never come in over the next tab.
+TEST_F(Tutorial, AHintLeftBeforeItsBubblesGrowNeverShowsOnTheNextTab) {
+  ASSERT_TRUE(h.tap("Botones.ITEMBUTTONS"));
+  h.seconds(0.5);
+  for (int i = 0; i < 120 && !reachable("Botones.ShopSkills"); ++i) h.frames(1);
+  ASSERT_TRUE(h.tap("Botones.ShopSkills"));
+  bool skills_hint = false;
+  for (int f = 0; f < 60 * 8; ++f) {
+    h.frames(1);
+    skills_hint = skills_hint || tc->tuto_skill->active_self();
+    for (core::GameObject* o : {tc->tuto_ropa_0, tc->tuto_ropa_1})
+      if (o->active_self()) FAIL() << o->name() << " shows on the skills tab " << f << " frames in";
+  }
+  EXPECT_TRUE(skills_hint);
 }
 
 // The skills and roulette tabs: the flag cleared and stored as the hint starts, the bubble grown
