@@ -26,13 +26,18 @@ void collect_from(GameObject* o, const UiRect::Frame& parent, std::vector<UiElem
   for (GameObject* ch : o->children()) collect_from(ch, f, out);
 }
 
-std::vector<GameObject*> canvases(const Scene& scene) {
-  std::vector<GameObject*> roots = scene.active_canvases();
+void canvases(const Scene& scene, std::vector<GameObject*>& roots) {
+  scene.active_canvases(roots);
   // By canvas order, equals in object order: an insertion sort, stable and with no buffer to
   // allocate for the handful of canvases a scene has (hit tests run many times a frame).
   auto order = [](const GameObject* o) { return o->get_component<UiCanvas>()->order; };
   for (size_t i = 1; i < roots.size(); ++i)
     for (size_t j = i; j > 0 && order(roots[j]) < order(roots[j - 1]); --j) std::swap(roots[j], roots[j - 1]);
+}
+
+std::vector<GameObject*> canvases(const Scene& scene) {
+  std::vector<GameObject*> roots;
+  canvases(scene, roots);
   return roots;
 }
 
@@ -46,8 +51,10 @@ bool touchable(const GameObject* o) {
 GameObject* hit_from(GameObject* o, const UiRect::Frame& parent, Vec2 canvas) {
   if (!o->active_self() || o->destroyed()) return nullptr;
   const UiRect* rect = o->get_component<UiRect>();
-  const UiRect::Frame f = frame_of(o, rect, parent);
   const auto& children = o->children();
+  // Most of the tree is leaves that take no touch: no frame to lay out for those.
+  if (children.empty() && !(rect && touchable(o))) return nullptr;
+  const UiRect::Frame f = frame_of(o, rect, parent);
   for (auto it = children.rbegin(); it != children.rend(); ++it)
     if (GameObject* hit = hit_from(*it, f, canvas)) return hit;
   if (rect && touchable(o) && UiRect::canvas_rect(f).contains(canvas)) return o;
@@ -149,7 +156,9 @@ void collect_ui_buttons_named(const Scene& scene, std::string_view name, std::ve
 }
 
 GameObject* ui_hit(const Scene& scene, Vec2 canvas) {
-  const std::vector<GameObject*> roots = canvases(scene);
+  // Kept between calls: the tutorial's hands test a hit every frame.
+  thread_local std::vector<GameObject*> roots;
+  canvases(scene, roots);
   for (auto it = roots.rbegin(); it != roots.rend(); ++it)
     if (GameObject* hit = hit_from(*it, UiRect::canvas_frame(), canvas)) return hit;
   return nullptr;
