@@ -41,23 +41,31 @@ std::vector<GameObject*> canvases(const Scene& scene) {
   return roots;
 }
 
-bool touchable(const GameObject* o) {
-  if (auto* i = o->get_component<UiImage>(); i && i->enabled() && i->raycast_target) return true;
-  if (auto* t = o->get_component<UiText>(); t && t->enabled() && t->raycast_target) return true;
-  return false;
-}
-
 // The walk of collect_from backwards: children last drawn first, then the object itself.
 GameObject* hit_from(GameObject* o, const UiRect::Frame& parent, Vec2 canvas) {
   if (!o->active_self() || o->destroyed()) return nullptr;
-  const UiRect* rect = o->get_component<UiRect>();
+  // What get_component would find of each kind (the first), in one pass: this runs on every
+  // active UI object for every hit test.
+  const UiRect* rect = nullptr;
+  const UiImage* image = nullptr;
+  const UiText* text = nullptr;
+  bool is_canvas = false;
+  for (const auto& c : o->components()) {
+    const uint8_t k = c->kind_bits();
+    if ((k & kKindRect) && !rect) rect = static_cast<const UiRect*>(c.get());
+    if ((k & kKindImage) && !image) image = static_cast<const UiImage*>(c.get());
+    if ((k & kKindText) && !text) text = static_cast<const UiText*>(c.get());
+    is_canvas = is_canvas || (k & kKindCanvas);
+  }
+  const bool touch = rect && ((image && image->enabled() && image->raycast_target) ||
+                              (text && text->enabled() && text->raycast_target));
   const auto& children = o->children();
   // Most of the tree is leaves that take no touch: no frame to lay out for those.
-  if (children.empty() && !(rect && touchable(o))) return nullptr;
-  const UiRect::Frame f = frame_of(o, rect, parent);
+  if (children.empty() && !touch) return nullptr;
+  const UiRect::Frame f = rect ? rect->frame_in(parent) : is_canvas ? UiRect::canvas_frame() : parent;
   for (auto it = children.rbegin(); it != children.rend(); ++it)
     if (GameObject* hit = hit_from(*it, f, canvas)) return hit;
-  if (rect && touchable(o) && UiRect::canvas_rect(f).contains(canvas)) return o;
+  if (touch && UiRect::canvas_rect(f).contains(canvas)) return o;
   return nullptr;
 }
 
