@@ -29,10 +29,16 @@ void collect_from(GameObject* o, const UiRect::Frame& parent, std::vector<UiElem
 void canvases(const Scene& scene, std::vector<GameObject*>& roots) {
   scene.active_canvases(roots);
   // By canvas order, equals in object order: an insertion sort, stable and with no buffer to
-  // allocate for the handful of canvases a scene has (hit tests run many times a frame).
-  auto order = [](const GameObject* o) { return o->get_component<UiCanvas>()->order; };
+  // allocate for the handful of canvases a scene has (hit tests run many times a frame). Each
+  // order is looked up once, not at every comparison.
+  thread_local std::vector<int> orders;
+  orders.clear();
+  for (const GameObject* o : roots) orders.push_back(o->get_component<UiCanvas>()->order);
   for (size_t i = 1; i < roots.size(); ++i)
-    for (size_t j = i; j > 0 && order(roots[j]) < order(roots[j - 1]); --j) std::swap(roots[j], roots[j - 1]);
+    for (size_t j = i; j > 0 && orders[j] < orders[j - 1]; --j) {
+      std::swap(roots[j], roots[j - 1]);
+      std::swap(orders[j], orders[j - 1]);
+    }
 }
 
 std::vector<GameObject*> canvases(const Scene& scene) {

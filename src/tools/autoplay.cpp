@@ -271,10 +271,6 @@ const AimAngles& aim_angles() {
   return angles;
 }
 
-}  // namespace
-
-namespace {
-
 using Lanes = float __attribute__((vector_size(16)));
 using LaneMask = int __attribute__((vector_size(16)));
 constexpr int kLanes = 4;
