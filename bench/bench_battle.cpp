@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 
 #include "battle/GENERATOR_COINS.h"
 #include "battle/GameController.h"
@@ -49,6 +50,49 @@ void BM_BattleFrameWithShots(benchmark::State& st) {
   st.counters["shots"] = double(in_flight());
 }
 BENCHMARK(BM_BattleFrameWithShots)->Arg(0)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same counts of shots in flight, fired as a player fires them: from the muzzle, at most two
+// a frame (a volley's extra shots follow a few frames apart), each pull aimed somewhere else over
+// the field, so the shots are strung out along their arcs instead of flying as one cluster.
+void BM_BattleFrameWithStaggeredShots(benchmark::State& st) {
+  testing_support::GameHarness h;
+  h.start_battle(3);
+  h.seconds(0.6);
+  auto* hero = New_Player_Controller::instance;
+  const int target = int(st.range(0));
+  auto in_flight = [&] {
+    int n = 0;
+    for (auto& o : h.scene().objects())
+      if (!o->destroyed() && o->get_component<ShootPlayer>()) ++n;
+    return n;
+  };
+  int fired = 0;
+  auto top_up = [&] {
+    for (int n = in_flight(), k = 0; n < target && k < 2; ++n, ++k, ++fired) {
+      // Pulls between 10 and 60 degrees up, stepped so that neighbours differ.
+      const float deg = 10.0f + float((fired * 37) % 51);
+      const core::Vec2 from{-600, 100};
+      hero->pos_actual->set_position(from);
+      hero->pos_init->set_position({from.x + 200.0f * std::cos(deg * 3.14159265f / 180.0f),
+                                    from.y + 200.0f * std::sin(deg * 3.14159265f / 180.0f)});
+      hero->Disparo();
+    }
+  };
+  for (int i = 0; i < 600 && in_flight() < target; ++i) {
+    top_up();
+    h.frames(1);
+  }
+  double shots = 0;
+  for (auto _ : st) {
+    st.PauseTiming();
+    top_up();
+    shots += in_flight();
+    st.ResumeTiming();
+    h.frames(1);
+  }
+  st.counters["shots"] = st.iterations() ? shots / double(st.iterations()) : 0;
+}
+BENCHMARK(BM_BattleFrameWithStaggeredShots)->Arg(0)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The worst field the foot soldiers make: six soldiers throwing, their projectiles in the air,
 // weapon shatters breaking apart and coins flying to the hero.

@@ -26,31 +26,52 @@ void collect_from(GameObject* o, const UiRect::Frame& parent, std::vector<UiElem
   for (GameObject* ch : o->children()) collect_from(ch, f, out);
 }
 
-std::vector<GameObject*> canvases(const Scene& scene) {
-  std::vector<GameObject*> roots = scene.active_canvases();
+void canvases(const Scene& scene, std::vector<GameObject*>& roots) {
+  scene.active_canvases(roots);
   // By canvas order, equals in object order: an insertion sort, stable and with no buffer to
-  // allocate for the handful of canvases a scene has (hit tests run many times a frame).
-  auto order = [](const GameObject* o) { return o->get_component<UiCanvas>()->order; };
+  // allocate for the handful of canvases a scene has (hit tests run many times a frame). Each
+  // order is looked up once, not at every comparison.
+  thread_local std::vector<int> orders;
+  orders.clear();
+  for (const GameObject* o : roots) orders.push_back(o->get_component<UiCanvas>()->order);
   for (size_t i = 1; i < roots.size(); ++i)
-    for (size_t j = i; j > 0 && order(roots[j]) < order(roots[j - 1]); --j) std::swap(roots[j], roots[j - 1]);
-  return roots;
+    for (size_t j = i; j > 0 && orders[j] < orders[j - 1]; --j) {
+      std::swap(roots[j], roots[j - 1]);
+      std::swap(orders[j], orders[j - 1]);
+    }
 }
 
-bool touchable(const GameObject* o) {
-  if (auto* i = o->get_component<UiImage>(); i && i->enabled() && i->raycast_target) return true;
-  if (auto* t = o->get_component<UiText>(); t && t->enabled() && t->raycast_target) return true;
-  return false;
+std::vector<GameObject*> canvases(const Scene& scene) {
+  std::vector<GameObject*> roots;
+  canvases(scene, roots);
+  return roots;
 }
 
 // The walk of collect_from backwards: children last drawn first, then the object itself.
 GameObject* hit_from(GameObject* o, const UiRect::Frame& parent, Vec2 canvas) {
   if (!o->active_self() || o->destroyed()) return nullptr;
-  const UiRect* rect = o->get_component<UiRect>();
-  const UiRect::Frame f = frame_of(o, rect, parent);
+  // What get_component would find of each kind (the first), in one pass: this runs on every
+  // active UI object for every hit test.
+  const UiRect* rect = nullptr;
+  const UiImage* image = nullptr;
+  const UiText* text = nullptr;
+  bool is_canvas = false;
+  for (const auto& c : o->components()) {
+    const uint8_t k = c->kind_bits();
+    if ((k & kKindRect) && !rect) rect = static_cast<const UiRect*>(c.get());
+    if ((k & kKindImage) && !image) image = static_cast<const UiImage*>(c.get());
+    if ((k & kKindText) && !text) text = static_cast<const UiText*>(c.get());
+    is_canvas = is_canvas || (k & kKindCanvas);
+  }
+  const bool touch = rect && ((image && image->enabled() && image->raycast_target) ||
+                              (text && text->enabled() && text->raycast_target));
   const auto& children = o->children();
+  // Most of the tree is leaves that take no touch: no frame to lay out for those.
+  if (children.empty() && !touch) return nullptr;
+  const UiRect::Frame f = rect ? rect->frame_in(parent) : is_canvas ? UiRect::canvas_frame() : parent;
   for (auto it = children.rbegin(); it != children.rend(); ++it)
     if (GameObject* hit = hit_from(*it, f, canvas)) return hit;
-  if (rect && touchable(o) && UiRect::canvas_rect(f).contains(canvas)) return o;
+  if (touch && UiRect::canvas_rect(f).contains(canvas)) return o;
   return nullptr;
 }
 
@@ -149,7 +170,9 @@ void collect_ui_buttons_named(const Scene& scene, std::string_view name, std::ve
 }
 
 GameObject* ui_hit(const Scene& scene, Vec2 canvas) {
-  const std::vector<GameObject*> roots = canvases(scene);
+  // Kept between calls: the tutorial's hands test a hit every frame.
+  thread_local std::vector<GameObject*> roots;
+  canvases(scene, roots);
   for (auto it = roots.rbegin(); it != roots.rend(); ++it)
     if (GameObject* hit = hit_from(*it, UiRect::canvas_frame(), canvas)) return hit;
   return nullptr;

@@ -95,6 +95,7 @@ class Component {
 
   uint64_t creation_index() const { return creation_index_; }
   bool started() const { return started_; }
+  uint8_t kind_bits() const { return kinds_; }  // the kKind bits of its class
   Ref<Component> ref();
 
  protected:

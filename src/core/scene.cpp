@@ -117,16 +117,22 @@ size_t Scene::live_object_count() const {
 
 std::vector<GameObject*> Scene::active_canvases() const {
   std::vector<GameObject*> out;
-  for (GameObject* o : canvases_)
-    if (!o->destroyed() && o->in_hierarchy_) out.push_back(o);
-  std::sort(out.begin(), out.end(), InOrder{});
+  active_canvases(out);
   return out;
+}
+
+void Scene::active_canvases(std::vector<GameObject*>& out) const {
+  out.clear();
+  for (GameObject* o : canvases_)  // kept in object order as they are filed
+    if (!o->destroyed() && o->in_hierarchy_) out.push_back(o);
 }
 
 void Scene::register_component(Component& c) {
   c.order_ = ++component_order_;
-  if ((c.kinds_ & kKindCanvas) && std::find(canvases_.begin(), canvases_.end(), c.object_) == canvases_.end())
-    canvases_.push_back(c.object_);
+  if (c.kinds_ & kKindCanvas) {
+    auto at = std::lower_bound(canvases_.begin(), canvases_.end(), c.object_, InOrder{});
+    if (at == canvases_.end() || *at != c.object_) canvases_.insert(at, c.object_);
+  }
 }
 
 void Scene::refresh_activity(Component& c) {

@@ -74,6 +74,7 @@ class Scene {
   }
   // Active objects holding a UI canvas, in object order.
   std::vector<GameObject*> active_canvases() const;
+  void active_canvases(std::vector<GameObject*>& out) const;  // into a buffer the caller keeps
 
   // Internal bookkeeping used by objects and the engine.
   void register_component(Component& c);
@@ -128,7 +129,7 @@ class Scene {
   mutable std::map<std::string, std::vector<GameObject*>, std::less<>> by_tag_;
   mutable bool by_tag_fresh_ = false;
   std::set<GameObject*, InOrder> doomed_;  // destroyed, freed at the end of the frame
-  std::vector<GameObject*> canvases_;      // objects holding a UI canvas
+  std::vector<GameObject*> canvases_;      // objects holding a UI canvas, in object order
   uint64_t component_order_ = 0, object_order_ = 0;
   bool any_destroyed_ = false;
   std::unique_ptr<PhysicsWorld> physics_;

@@ -263,20 +263,111 @@ float flight_miss(core::Vec2 muzzle, core::Vec2 dir, core::Vec2 target, float wo
   return std::sqrt(best_sq);
 }
 
-core::Vec2 aim_direction(core::Vec2 muzzle, core::Vec2 target, float* miss) {
-  double best_a = 0;
-  float best = 1e9f;
-  for (double a = -70; a <= 80; a += 1.0) {
-    float m = flight_miss(muzzle, from_angle(a), target, best);
-    if (m < best) best = m, best_a = a;
+namespace {
+
+// The search's angles and their directions, worked out once: the coarse sweep, then for each
+// of its angles the fine sweep around it, stepped exactly as the search steps them.
+struct AimAngle {
+  double deg;
+  core::Vec2 dir;
+};
+struct AimAngles {
+  std::vector<AimAngle> coarse;
+  std::vector<std::vector<AimAngle>> fine;  // by coarse index
+  size_t straight = 0;                      // the coarse index of 0 degrees
+  AimAngles() {
+    for (double a = -70; a <= 80; a += 1.0) {
+      if (a == 0) straight = coarse.size();
+      coarse.push_back({a, from_angle(a)});
+    }
+    for (const AimAngle& c : coarse) {
+      auto& f = fine.emplace_back();
+      double lo = c.deg - 1, hi = c.deg + 1;
+      for (double a = lo; a <= hi; a += 0.05) f.push_back({a, from_angle(a)});
+    }
   }
-  double lo = best_a - 1, hi = best_a + 1;
-  for (double a = lo; a <= hi; a += 0.05) {
-    float m = flight_miss(muzzle, from_angle(a), target, best);
-    if (m < best) best = m, best_a = a;
+};
+const AimAngles& aim_angles() {
+  static const AimAngles angles;
+  return angles;
+}
+
+using Lanes = float __attribute__((vector_size(16)));
+using LaneMask = int __attribute__((vector_size(16)));
+constexpr int kLanes = 4;
+
+// Lane by lane `m ? yes : no`, as a blend of bits.
+Lanes pick(LaneMask m, Lanes yes, Lanes no) { return (Lanes)((m & (LaneMask)yes) | (~m & (LaneMask)no)); }
+
+// flight_miss of up to four flights at once, lane by lane the same operations in the same order
+// (so the same roundings), for the aim search. All four are held to the one cutoff: a flight
+// that can beat a cutoff is never cut short, so a search comparing each against its best so
+// far picks what it would pick flight by flight.
+void flight_misses(core::Vec2 muzzle, const AimAngle* dirs, int n, core::Vec2 target, float worse_than, float* out) {
+  auto with_margin = [](Lanes sq) { return sq * 1.0021f + 1e-4f; };
+  const float cutoff = worse_than < 1e9f ? worse_than * worse_than * 1.0021f + 1e-4f : 1e18f;
+  Lanes vx{}, vy{};
+  for (int l = 0; l < kLanes; ++l) {
+    const core::Vec2 d = dirs[l < n ? l : 0].dir;
+    vx[l] = d.x * (2.0f * kImpulseSpeed);
+    vy[l] = d.y * (2.0f * kImpulseSpeed);
+  }
+  Lanes px = Lanes{} + muzzle.x, py = Lanes{} + muzzle.y;
+  Lanes best = Lanes{} + 1e18f;
+  const Lanes tx = Lanes{} + target.x, ty = Lanes{} + target.y;
+  LaneMask live{};
+  for (int l = 0; l < n && l < kLanes; ++l) live[l] = -1;
+  float scale = kStartScale;
+  for (int i = 0; i < 150; ++i) {
+    vy += kGravity * scale * kStep;
+    const Lanes qx = px + vx * kStep, qy = py + vy * kStep;
+    // The segment from the last point to this one, nearest the target.
+    const Lanes abx = qx - px, aby = qy - py;
+    const Lanes len2 = abx * abx + aby * aby;
+    Lanes t = ((tx - px) * abx + (ty - py) * aby) / len2;
+    t = pick(t < 0.0f, Lanes{}, pick(1.0f < t, Lanes{} + 1.0f, t));
+    t = pick(len2 > 0.0f, t, Lanes{});
+    const Lanes ex = px + abx * t - tx, ey = py + aby * t - ty;
+    const Lanes d = ex * ex + ey * ey;
+    best = pick(live & (d < best), d, best);
+    const Lanes beyond = pick(best > cutoff, Lanes{} + cutoff, with_margin(best));
+    const Lanes gx = qx - tx, gy = ty - qy;
+    const LaneMask past = (qx > px) & (gx > 0.0f) & (gx * gx > beyond);
+    const LaneMask below = (qy < py) & (gy > 0.0f) & (gy * gy > beyond);
+    live &= ~(past | below) & ~(qy < -600.0f);
+    px = qx;
+    py = qy;
+    scale += kScaleGrowth * kStep;
+    bool any = false;
+    for (int l = 0; l < kLanes; ++l) any = any || live[l];
+    if (!any) break;
+  }
+  for (int l = 0; l < n && l < kLanes; ++l) out[l] = std::sqrt(best[l]);
+}
+
+}  // namespace
+
+core::Vec2 aim_direction(core::Vec2 muzzle, core::Vec2 target, float* miss) {
+  const AimAngles& angles = aim_angles();
+  size_t best_c = angles.straight;  // when nothing comes nearer than the start, straight ahead
+  float best = 1e9f;
+  float m[kLanes];
+  for (size_t i = 0; i < angles.coarse.size(); i += kLanes) {
+    const int n = int(std::min<size_t>(kLanes, angles.coarse.size() - i));
+    flight_misses(muzzle, &angles.coarse[i], n, target, best, m);
+    for (int l = 0; l < n; ++l)
+      if (m[l] < best) best = m[l], best_c = i + size_t(l);
+  }
+  const std::vector<AimAngle>& fine = angles.fine[best_c];
+  const AimAngle* best_a = &angles.coarse[best_c];
+  for (size_t i = 0; i < fine.size(); i += kLanes) {
+    const int n = int(std::min<size_t>(kLanes, fine.size() - i));
+    flight_misses(muzzle, &fine[i], n, target, best, m);
+    for (int l = 0; l < n; ++l)
+      if (m[l] < best) best = m[l], best_a = &fine[i + size_t(l)];
   }
   if (miss) *miss = best;
-  return from_angle(best_a);
+  return best_a->dir;
 }
 
 namespace {

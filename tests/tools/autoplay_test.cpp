@@ -8,6 +8,7 @@
 #include <functional>
 #include <fstream>
 #include <initializer_list>
+#include <numbers>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -360,6 +361,41 @@ TEST(AutoplayAim, ChosenPullPassesThroughTargetsAcrossTheField) {
     EXPECT_NEAR(std::hypot(u.x, u.y), 1.0, 1e-4);
     EXPECT_LT(miss, 8.0f) << t.x << "," << t.y;
     EXPECT_NEAR(tools::flight_miss(muzzle, u, t), miss, 1e-3);
+  }
+}
+
+// The search tries its angles several flights at a time; it must pick exactly what trying them
+// one by one, each held to the best miss so far, picks: same direction, same miss, to the bit.
+TEST(AutoplayAim, PicksWhatTryingEachAngleInTurnPicks) {
+  auto one_by_one = [](core::Vec2 muzzle, core::Vec2 target, float& miss) {
+    auto dir = [](double deg) { return core::Vec2{float(std::cos(deg * std::numbers::pi / 180.0)), float(std::sin(deg * std::numbers::pi / 180.0))}; };
+    double best_a = 0;
+    float best = 1e9f;
+    for (double a = -70; a <= 80; a += 1.0)
+      if (float m = tools::flight_miss(muzzle, dir(a), target, best); m < best) best = m, best_a = a;
+    const double lo = best_a - 1, hi = best_a + 1;
+    for (double a = lo; a <= hi; a += 0.05)
+      if (float m = tools::flight_miss(muzzle, dir(a), target, best); m < best) best = m, best_a = a;
+    miss = best;
+    return dir(best_a);
+  };
+  const struct {
+    core::Vec2 muzzle, target;
+  } cases[] = {
+      {{-700, -80}, {0, -300}},     {{-700, -80}, {850, -150}},  {{-700, -80}, {300, 100}},
+      {{-700, -80}, {-650, -60}},   // next to the muzzle
+      {{-700, -80}, {-900, 0}},     // behind the hero
+      {{-700, -80}, {200, 900}},    // higher than any shot climbs
+      {{-700, -80}, {5000, -200}},  // beyond any shot's reach
+      {{-690, -95}, {120, -420}},   {{-655, -40}, {600, 380}},   {{-712, -130}, {-100, -590}},
+  };
+  for (const auto& c : cases) {
+    float miss = 0, want_miss = 0;
+    const core::Vec2 got = tools::aim_direction(c.muzzle, c.target, &miss);
+    const core::Vec2 want = one_by_one(c.muzzle, c.target, want_miss);
+    EXPECT_EQ(got.x, want.x) << c.target.x << "," << c.target.y;
+    EXPECT_EQ(got.y, want.y) << c.target.x << "," << c.target.y;
+    EXPECT_EQ(miss, want_miss) << c.target.x << "," << c.target.y;
   }
 }
 
