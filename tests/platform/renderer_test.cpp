@@ -478,11 +478,12 @@ TEST(SpriteLibrary, ReplacingKeepsTheIdAndBumpsTheRevision) {
   core::SpriteId hero = lib.add({.name = "hero", .image = solid(2, 2, kRed)});
   core::SpriteId coin = lib.add({.name = "coin", .image = solid(3, 3, kGreen)});
   EXPECT_NE(hero, coin);
-  uint64_t rev = lib.revision();
+  uint64_t rev = lib.revision(), hero_rev = lib.revision(hero), coin_rev = lib.revision(coin);
   const core::Sprite* before = &lib.get(hero);
 
   EXPECT_EQ(lib.add({.name = "hero", .image = solid(5, 4, kBlue), .pixels_per_unit = 2}), hero);
   EXPECT_GT(lib.revision(), rev);
+  EXPECT_GT(lib.revision(hero), hero_rev);
   EXPECT_EQ(lib.size(), 2u);
   EXPECT_EQ(lib.find("hero"), hero);
   EXPECT_EQ(lib.find("coin"), coin);
@@ -490,6 +491,9 @@ TEST(SpriteLibrary, ReplacingKeepsTheIdAndBumpsTheRevision) {
   EXPECT_EQ(lib.get(hero).image.width, 5);
   EXPECT_EQ(lib.get(hero).size_units(), (Vec2{2.5f, 2}));
   EXPECT_EQ(lib.find("her"), core::kNoSprite);
+  // A backend keeps the coin's upload: nothing replaced it, whatever was added beside it.
+  lib.add({.name = "shield", .image = solid(2, 2, kGreen)});
+  EXPECT_EQ(lib.revision(coin), coin_rev);
 }
 
 }  // namespace

@@ -558,8 +558,8 @@ class Painter {
     if (id < 0 || size_t(id) >= lib_.size()) return nullptr;
     if (sprites_.size() < lib_.size()) sprites_.resize(lib_.size());
     SpriteTexture& st = sprites_[size_t(id)];
-    // Any add may have replaced this sprite; the revision says when to look again.
-    if (st.tex && st.revision == lib_.revision()) return st.tex;
+    // An add may have replaced this sprite; its revision says when to look again.
+    if (st.tex && st.revision == lib_.revision(id)) return st.tex;
     const core::Image& img = lib_.pixels(id);
     if (img.empty() || img.pixels.size() < size_t(img.width) * img.height) return nullptr;
     if (st.tex && (st.w != img.width || st.h != img.height)) {
@@ -582,7 +582,7 @@ class Painter {
     }
     std::vector<Color> px = bleed_edges(img);
     SDL_UpdateTexture(st.tex, nullptr, px.data(), img.width * 4);
-    st.revision = lib_.revision();
+    st.revision = lib_.revision(id);
     return st.tex;
   }
 
