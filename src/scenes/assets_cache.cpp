@@ -25,13 +25,16 @@ namespace {
 
 // Rough peaks of a step's working buffers, to bound what the steps being made hold at once (what
 // is made stays until the process ends anyway, taken or not).
-constexpr int kBudgetMb = 32;
+// Made for their sizes alone (headless), the steps hold little and the budget is what keeps the
+// headless peak low; made whole (a window), everything made stays anyway and the budget lets the
+// music tracks, the longest steps, be made side by side.
+int budget_mb(bool sizes_only) { return sizes_only ? 32 : 64; }
 int weight_mb(const std::string& key, bool sizes_only) {
   // Made for their sizes alone, music is not rendered and pictures keep small buffers; effects
-  // are rendered all the same (their lengths follow from the sound).
-  if (key.starts_with("clips/music")) return sizes_only ? 1 : 14;
-  if (key.starts_with("clips/")) return 8;
-  return sizes_only ? 2 : 6;
+  // are rendered all the same (their lengths follow from the sound). Made whole: measured peaks.
+  if (key.starts_with("clips/music")) return sizes_only ? 1 : 16;
+  if (key.starts_with("clips/")) return sizes_only ? 8 : 6;
+  return sizes_only ? 2 : 4;
 }
 
 }  // namespace
@@ -73,8 +76,9 @@ AssetGenerator::AssetGenerator(unsigned threads, bool sizes_only) : sizes_only_(
     const std::string key = std::string("clips/") + st.name;
     add(key, st.build, weight_mb(key, sizes_only), sounds);
   }
-  // The loading screen's pictures first, then a sound after every picture, so the long music
-  // steps are not all left to the end.
+  // The loading screen's pictures first, then a sound after every picture, the music tracks (the
+  // longest steps) first among the sounds, so that they are not left to the end.
+  std::stable_partition(sounds.begin(), sounds.end(), [](Job* j) { return j->key.starts_with("clips/music"); });
   for (const std::string& name : loading_sprite_steps())
     for (Job* j : pictures)
       if (j->key == "sprites/" + name) order_.push_back(j);
@@ -137,7 +141,7 @@ void AssetGenerator::work() {
     for (Job* j : order_) {
       if (j->state != 0) continue;
       any_waiting = true;
-      if (in_flight_mb_ == 0 || in_flight_mb_ + j->weight <= kBudgetMb) {
+      if (in_flight_mb_ == 0 || in_flight_mb_ + j->weight <= budget_mb(sizes_only_)) {
         pick = j;
         break;
       }
