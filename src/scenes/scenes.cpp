@@ -1,5 +1,9 @@
 #include "scenes/scenes.h"
 
+#include <future>
+#include <system_error>
+#include <utility>
+
 #include "scenes/assets_cache.h"
 #include "scenes/battle.h"
 #include "scenes/minigame.h"
@@ -78,6 +82,23 @@ void build_loading_scene(Scene& s) {
   tx.txt = caption.ref();
 }
 
+struct DataFiles {
+  GameData data;
+  LevelTable levels;
+  ItemCatalogue items;
+  std::vector<MiniBossDialogue> dialogue;
+};
+
+DataFiles read_data_files() {
+  const std::string dir = data_dir();
+  return {load_game_data(dir), load_levels(dir), load_items(dir), load_dialogue(dir)};
+}
+
+std::future<DataFiles>& prefetched_data() {
+  static std::future<DataFiles> f;
+  return f;
+}
+
 void build_title(Scene& s, GameContext& ctx) {
   // The title's menu is built with the other menus; the hero already stands on the tower.
   if (ctx.back_to_map) {
@@ -92,6 +113,16 @@ void build_title(Scene& s, GameContext& ctx) {
 
 void build_backdrop(Scene& s, int season) { backdrop(s, season); }
 
+void prefetch_game_data() {
+  static bool started = false;
+  if (std::exchange(started, true)) return;
+  try {
+    prefetched_data() = std::async(std::launch::async, read_data_files);
+  } catch (const std::system_error&) {
+    // no threads here (a browser page): the data step reads the files
+  }
+}
+
 void register_scenes(core::Engine& engine, GameContext& context) {
   // The loading scene needs only its own pictures; it is built at once at start-up.
   register_battle_templates(engine);
@@ -105,11 +136,18 @@ void register_scenes(core::Engine& engine, GameContext& context) {
     auto steps = sprite_build_steps({}, loading_sprite_steps());
     for (auto& st : clip_build_steps()) steps.push_back(std::move(st));
     steps.push_back({"data", [&context](Scene&) {
-                       context.data = load_game_data(data_dir());
-                       context.levels = load_levels(data_dir());
-                       context.items = load_items(data_dir());
-                       context.dialogue = load_dialogue(data_dir());
+                       // The files read ahead are taken once; a later build reads them again.
+                       auto& ahead = prefetched_data();
+                       DataFiles files = ahead.valid() ? ahead.get() : read_data_files();
+                       context.data = std::move(files.data);
+                       context.levels = std::move(files.levels);
+                       context.items = std::move(files.items);
+                       context.dialogue = std::move(files.dialogue);
                        context.data_loaded = true;
+                     },
+                     [] {
+                       auto& ahead = prefetched_data();
+                       return !ahead.valid() || ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
                      }});
     steps.push_back({"battle", [&context](Scene& s) { build_battle(s, context); }});
     steps.push_back({"title", [&context](Scene& s) { build_title(s, context); }});
