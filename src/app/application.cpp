@@ -139,7 +139,8 @@ int GameApp::open_platform() {
     renderer_ = std::make_unique<platform::HeadlessRenderer>(shared.sprites);
     shell_ = std::make_unique<platform::RecordingShell>();
   } else {
-    if (!platform::display_available()) return no_display();
+    // The display opens while the workers draw the loading scene's pictures.
+    if (!platform::display_available() || !platform::start_window_video()) return no_display();
     shell_ = std::make_unique<platform::SdlShell>();
     if (!opt_.mute) audio = platform::open_sdl_audio();
   }
@@ -158,7 +159,6 @@ int GameApp::open_platform() {
 }
 
 int GameApp::open_window() {
-  if (!platform::init_video(false)) return no_display();
   window_ = platform::GameWindow::open(opt_.fullscreen, window_settings_path(opt_));
   if (!window_) return 1;
   window_->set_icon(assets::draw_app_icon(64));
@@ -215,6 +215,7 @@ int GameApp::run() {
   // Headless, nothing shows them: only sizes and lengths are kept until a screenshot asks.
   if (opt_.headless) scenes::make_asset_data_on_demand(true);
   scenes::start_asset_generation();
+  scenes::prefetch_game_data();
   std::vector<ScriptCommand> script;
   if (opt_.script) {
     std::string text;
@@ -268,8 +269,9 @@ int GameApp::run() {
     return code;
   }
 
-  // Nothing replays this run: the loader may take several build steps a displayed frame.
-  engine_->set_load_budget_ns(12'000'000);
+  // Nothing replays this run: the loader may take several build steps a displayed frame, up to
+  // about one frame at 60 Hz of them (the bar still moves on a slow machine).
+  engine_->set_load_budget_ns(16'000'000);
   // TVQ_TITLE_STAMP=FILE: the wall-clock time (ns since the epoch) of the title's first shown
   // frame is written there, for the start benchmark.
   title_stamp_ = std::getenv("TVQ_TITLE_STAMP");

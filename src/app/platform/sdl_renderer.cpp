@@ -351,6 +351,15 @@ bool init_video(bool headless) {
   return true;
 }
 
+bool start_window_video() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    core::log_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
 bool init_ttf() {
   if (TTF_WasInit() > 0) return true;
   static bool failed = false;

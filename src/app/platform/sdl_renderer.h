@@ -17,6 +17,9 @@ namespace platform {
 // Bring up SDL video / SDL2_ttf once per process; later calls only report the state. With
 // `headless` and neither a driver nor a display set, video uses the offscreen driver.
 bool init_video(bool headless);
+// SDL video for a window, GL not loaded yet (the window loads it): a start opens the display
+// while its first pictures are made. False with a log line when there is no display.
+bool start_window_video();
 bool init_ttf();
 
 // A resizable window titled "Torvanelquix", 1280x720 and centred unless told otherwise (desktop
