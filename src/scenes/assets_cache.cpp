@@ -297,9 +297,10 @@ void start_asset_generation(unsigned threads) {
   auto& g = process_generator();
   if (g) return;
   if (threads == 0) {
-    // Every core but the one that opens the window and runs the loader.
+    // Every core but the one that opens the window and runs the loader. Made for their sizes
+    // alone the steps are light, and more workers would only add their heaps to the peak.
     const unsigned cores = std::thread::hardware_concurrency();
-    threads = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 12u);
+    threads = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, on_demand() ? 6u : 12u);
   }
   g = std::make_unique<AssetGenerator>(threads, on_demand());
 }

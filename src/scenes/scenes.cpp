@@ -1,7 +1,10 @@
 #include "scenes/scenes.h"
 
-#include <future>
+#include <exception>
+#include <mutex>
+#include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "scenes/assets_cache.h"
@@ -94,9 +97,56 @@ DataFiles read_data_files() {
   return {load_game_data(dir), load_levels(dir), load_items(dir), load_dialogue(dir)};
 }
 
-std::future<DataFiles>& prefetched_data() {
-  static std::future<DataFiles> f;
-  return f;
+// The data files read on a thread of their own, taken once by the first data step.
+class DataAhead {
+ public:
+  ~DataAhead() {
+    if (thread_.joinable()) thread_.join();
+  }
+  void start() {
+    if (started_) return;
+    started_ = true;
+    try {
+      thread_ = std::thread([this] { read(); });
+    } catch (const std::system_error&) {
+      // no threads here (a browser page): the data step reads the files
+    }
+  }
+  bool pending() const { return thread_.joinable(); }
+  bool ready() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return done_;
+  }
+  DataFiles take() {
+    thread_.join();
+    if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
+    return std::move(*files_);
+  }
+
+ private:
+  void read() {
+    std::optional<DataFiles> files;
+    std::exception_ptr error;
+    try {
+      files = read_data_files();
+    } catch (...) {
+      error = std::current_exception();  // a bad file stops the start at the data step
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    files_ = std::move(files);
+    error_ = error;
+    done_ = true;
+  }
+  std::thread thread_;
+  std::mutex mutex_;
+  bool started_ = false, done_ = false;
+  std::optional<DataFiles> files_;
+  std::exception_ptr error_;
+};
+
+DataAhead& data_ahead() {
+  static DataAhead d;
+  return d;
 }
 
 void build_title(Scene& s, GameContext& ctx) {
@@ -113,15 +163,7 @@ void build_title(Scene& s, GameContext& ctx) {
 
 void build_backdrop(Scene& s, int season) { backdrop(s, season); }
 
-void prefetch_game_data() {
-  static bool started = false;
-  if (std::exchange(started, true)) return;
-  try {
-    prefetched_data() = std::async(std::launch::async, read_data_files);
-  } catch (const std::system_error&) {
-    // no threads here (a browser page): the data step reads the files
-  }
-}
+void prefetch_game_data() { data_ahead().start(); }
 
 void register_scenes(core::Engine& engine, GameContext& context) {
   // The loading scene needs only its own pictures; it is built at once at start-up.
@@ -137,18 +179,14 @@ void register_scenes(core::Engine& engine, GameContext& context) {
     for (auto& st : clip_build_steps()) steps.push_back(std::move(st));
     steps.push_back({"data", [&context](Scene&) {
                        // The files read ahead are taken once; a later build reads them again.
-                       auto& ahead = prefetched_data();
-                       DataFiles files = ahead.valid() ? ahead.get() : read_data_files();
+                       DataFiles files = data_ahead().pending() ? data_ahead().take() : read_data_files();
                        context.data = std::move(files.data);
                        context.levels = std::move(files.levels);
                        context.items = std::move(files.items);
                        context.dialogue = std::move(files.dialogue);
                        context.data_loaded = true;
                      },
-                     [] {
-                       auto& ahead = prefetched_data();
-                       return !ahead.valid() || ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-                     }});
+                     [] { return !data_ahead().pending() || data_ahead().ready(); }});
     steps.push_back({"battle", [&context](Scene& s) { build_battle(s, context); }});
     steps.push_back({"title", [&context](Scene& s) { build_title(s, context); }});
     return steps;
