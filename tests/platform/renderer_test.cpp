@@ -497,3 +497,33 @@ TEST(SpriteLibrary, ReplacingKeepsTheIdAndBumpsTheRevision) {
 }
 
 }  // namespace
+
+namespace {
+
+// A red texel in a corner, a half-clear blue one on the bottom row, the rest clear with a colour
+// of its own: a clear texel beside visible ones takes their mean colour, any other keeps its own,
+// on the borders as inside.
+TEST(BleedEdges, ClearTexelsBesideVisibleOnesTakeTheirMeanColour) {
+  const Color clear(10, 20, 30, 0), red(255, 0, 0, 255), blue(0, 0, 255, 128);
+  core::Image img(6, 3, clear);
+  img.at(0, 0) = red;
+  img.at(2, 2) = blue;
+  struct Case {
+    int x, y;
+    Color want;
+  } changed[] = {{1, 0, Color(255, 0, 0, 0)},   {0, 1, Color(255, 0, 0, 0)},   {1, 1, Color(127, 0, 127, 0)},
+                 {2, 1, Color(0, 0, 255, 0)},   {3, 1, Color(0, 0, 255, 0)},   {1, 2, Color(0, 0, 255, 0)},
+                 {3, 2, Color(0, 0, 255, 0)}};
+  std::vector<Color> want = img.pixels;
+  for (const auto& c : changed) want[size_t(c.y) * 6 + c.x] = c.want;
+  const std::vector<Color> got = platform::bleed_edges(img);
+  ASSERT_EQ(got.size(), want.size());
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 6; ++x) {
+      const Color g = got[size_t(y) * 6 + x], w = want[size_t(y) * 6 + x];
+      EXPECT_TRUE(g.r == w.r && g.g == w.g && g.b == w.b && g.a == w.a)
+          << x << "," << y << ": " << int(g.r) << " " << int(g.g) << " " << int(g.b) << " " << int(g.a);
+    }
+}
+
+}  // namespace

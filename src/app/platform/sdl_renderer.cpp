@@ -220,14 +220,25 @@ void blend_over(SDL_Surface* dst, SDL_Surface* src, int ox, int oy, uint8_t alph
   if (s != src) SDL_FreeSurface(s);
 }
 
+}  // namespace
+
 // Transparent texels take the colour of their visible neighbours so linear filtering does not
 // pull a dark fringe in around sprite edges.
 std::vector<Color> bleed_edges(const core::Image& img) {
   std::vector<Color> out = img.pixels;
   const int w = img.width, h = img.height;
+  if (w <= 0 || h <= 0) return out;
+  // Most transparent texels lie far from any visible one: a column mark of the three rows around
+  // each row lets them be passed over without looking at their eight neighbours one by one.
+  std::vector<uint8_t> near(size_t(w) + 2, 0);  // one spare column each side
   for (int y = 0; y < h; ++y) {
+    const Color* row = &img.pixels[size_t(y) * w];
+    const Color* up = y > 0 ? row - w : nullptr;
+    const Color* down = y + 1 < h ? row + w : nullptr;
+    for (int x = 0; x < w; ++x)
+      near[size_t(x) + 1] = (row[x].a | (up ? up[x].a : 0) | (down ? down[x].a : 0)) != 0;
     for (int x = 0; x < w; ++x) {
-      if (img.at(x, y).a != 0) continue;
+      if (row[x].a != 0 || !(near[size_t(x)] | near[size_t(x) + 1] | near[size_t(x) + 2])) continue;
       int r = 0, g = 0, b = 0, n = 0;
       for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
@@ -243,6 +254,8 @@ std::vector<Color> bleed_edges(const core::Image& img) {
   }
   return out;
 }
+
+namespace {
 
 int sdl_driver_index(const char* name) {
   for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
