@@ -13,9 +13,11 @@ Needs Xvfb (Debian: apt-get install xvfb). No sound device is opened (SDL's dumm
 A desktop or a phone has a session bus; a bare Xvfb has none, and SDL's libdbus then tries to
 autolaunch one (it forks, and runs dbus-launch where it is installed) inside the timed start.
 --session-bus starts one dbus-daemon for the whole run, as a desktop session would have, and
-gives its address to every run. Measured here (15 runs each, the same build, load average 7):
-no bus best 249.5 ms, median 275.8 ms; --session-bus best 247.0 ms, median 282.2 ms. Where
-dbus-launch is not installed the autolaunch fails at once: its share is within the noise.
+gives its address to every run. Measured here on the same build: 15 runs each, load average 7,
+no bus best 249.5 ms, median 275.8 ms, --session-bus best 247.0 ms, median 282.2 ms; 20 runs
+each taken in turns, load average 3, no bus best 277 ms, median 315 ms, a bus best 257 ms, median
+304 ms. Where dbus-launch is not installed the autolaunch fails at once: its share is 0-20 ms,
+within the noise of a shared machine.
 """
 import argparse
 import os
