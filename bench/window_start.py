@@ -9,6 +9,15 @@ median.
     bench/window_start.py [--exe build/release/torvanelquix] [--runs 15]
 
 Needs Xvfb (Debian: apt-get install xvfb). No sound device is opened (SDL's dummy driver).
+
+A desktop or a phone has a session bus; a bare Xvfb has none, and SDL's libdbus then tries to
+autolaunch one (it forks, and runs dbus-launch where it is installed) inside the timed start.
+--session-bus starts one dbus-daemon for the whole run, as a desktop session would have, and
+gives its address to every run. Measured here on the same build: 15 runs each, load average 7,
+no bus best 249.5 ms, median 275.8 ms, --session-bus best 247.0 ms, median 282.2 ms; 20 runs
+each taken in turns, load average 3, no bus best 277 ms, median 315 ms, a bus best 257 ms, median
+304 ms. Where dbus-launch is not installed the autolaunch fails at once: its share is 0-20 ms,
+within the noise of a shared machine.
 """
 import argparse
 import os
@@ -40,11 +49,25 @@ def start_xvfb(size):
     return xvfb, f":{n}"
 
 
-def one_run(exe, display, timeout):
+def start_session_bus():
+    if not shutil.which("dbus-daemon"):
+        sys.exit("window_start: dbus-daemon is missing (apt-get install dbus)")
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    address = bus.stdout.readline().strip()
+    if not address:
+        sys.exit("window_start: dbus-daemon gave no address")
+    return bus, address
+
+
+def one_run(exe, display, timeout, bus_address=None):
     work = tempfile.mkdtemp(prefix="tvq-window-start-")
     stamp = os.path.join(work, "stamp")
     env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", TVQ_TITLE_STAMP=stamp)
     env.pop("SDL_VIDEODRIVER", None)
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    if bus_address:
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus_address
     t0 = time.time_ns()
     err = open(os.path.join(work, "stderr"), "w+")
     game = subprocess.Popen([exe, "--save", os.path.join(work, "progress.db")], env=env,
@@ -81,15 +104,17 @@ def main():
     ap.add_argument("--runs", type=int, default=15)
     ap.add_argument("--size", default="1920x1080x24", help="the virtual screen, WxHxDEPTH")
     ap.add_argument("--timeout", type=float, default=20.0)
+    ap.add_argument("--session-bus", action="store_true", help="run the games on a session bus of their own")
     args = ap.parse_args()
     if not shutil.which("Xvfb"):
         sys.exit("window_start: Xvfb is missing (apt-get install xvfb)")
     exe = os.path.abspath(args.exe)
     xvfb, display = start_xvfb(args.size)
+    bus, bus_address = start_session_bus() if args.session_bus else (None, None)
     try:
         times, failed = [], 0
         while len(times) < args.runs:
-            ms = one_run(exe, display, args.timeout)
+            ms = one_run(exe, display, args.timeout, bus_address)
             if ms is None:
                 # A loaded machine now and then starves a run; a third failure stops.
                 failed += 1
@@ -100,12 +125,15 @@ def main():
             times.append(ms)
             print(f"run {len(times):2d}: {ms:7.1f} ms", flush=True)
     finally:
+        if bus:
+            bus.terminate()
+            bus.wait()
         xvfb.terminate()
         xvfb.wait()
     with open("/proc/loadavg") as f:
         load = f.read().split()[0]
-    print(f"window start to title: best {min(times):.1f} ms, median {statistics.median(times):.1f} ms "
-          f"over {len(times)} runs, {failed} failed (load average {load})")
+    print(f"window start to title{' (session bus)' if bus else ''}: best {min(times):.1f} ms, "
+          f"median {statistics.median(times):.1f} ms over {len(times)} runs, {failed} failed (load average {load})")
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "assets/app_icon.h"
 #include "scenes/assets_cache.h"
@@ -58,6 +59,11 @@ std::string window_settings_path(const Options& o) {
   return dir.empty() ? std::string() : dir + "window.json";
 }
 
+int no_display() {
+  std::fprintf(stderr, "torvanelquix: no display here; run it headless instead: torvanelquix --headless --script FILE\n");
+  return 1;
+}
+
 platform::AdMode ad_mode(AdsFlag f) {
   switch (f) {
     case AdsFlag::Finish: return platform::AdMode::Finish;
@@ -84,7 +90,8 @@ class GameApp {
 
  private:
   bool played_frame(int64_t ns);  // one frame of a played (not scripted) run; false at its end
-  int open_platform();  // 0, or the exit code
+  int open_platform();  // 0, or the exit code; the store, audio and the engine, no window yet
+  int open_window();    // 0, or the exit code
   void pump_events(bool take_input);
   void calm_moment();  // lost focus, minimised, hidden or went to the background
   void wake_moment();  // back from any of them
@@ -105,6 +112,7 @@ class GameApp {
   const char* title_stamp_ = nullptr;
   int exit_code_ = 0;
   std::string temp_save_;
+  int64_t carried_ns_ = 0;  // real time before the frame loop that the first played frame adds
 };
 
 GameApp::~GameApp() {
@@ -131,16 +139,8 @@ int GameApp::open_platform() {
     renderer_ = std::make_unique<platform::HeadlessRenderer>(shared.sprites);
     shell_ = std::make_unique<platform::RecordingShell>();
   } else {
-    if (!platform::display_available() || !platform::init_video(false)) {
-      std::fprintf(stderr, "torvanelquix: no display here; run it headless instead: torvanelquix --headless --script FILE\n");
-      return 1;
-    }
-    window_ = platform::GameWindow::open(opt_.fullscreen, window_settings_path(opt_));
-    if (!window_) return 1;
-    window_->set_icon(assets::draw_app_icon(64));
-    auto r = std::make_unique<platform::SdlRenderer>(window_->handle(), shared.sprites);
-    if (!r->ok()) return 1;
-    renderer_ = std::move(r);
+    // The display opens while the workers draw the loading scene's pictures.
+    if (!platform::display_available() || !platform::start_window_video()) return no_display();
     shell_ = std::make_unique<platform::SdlShell>();
     if (!opt_.mute) audio = platform::open_sdl_audio();
   }
@@ -149,12 +149,23 @@ int GameApp::open_platform() {
   s.sprites = &shared.sprites;
   s.clips = &shared.clips;
   s.audio = std::move(audio);  // silent when empty: headless, muted or no device
-  s.renderer = renderer_.get();
+  s.renderer = renderer_.get();  // a window's comes with the window
   s.store = store_.get();
   s.ads = ads_.get();
   s.shell = shell_.get();
   s.seed = opt_.seed;
   engine_ = std::make_unique<core::Engine>(std::move(s));
+  return 0;
+}
+
+int GameApp::open_window() {
+  window_ = platform::GameWindow::open(opt_.fullscreen, window_settings_path(opt_));
+  if (!window_) return 1;
+  window_->set_icon(assets::draw_app_icon(64));
+  auto r = std::make_unique<platform::SdlRenderer>(window_->handle(), shared_assets().sprites);
+  if (!r->ok()) return 1;
+  renderer_ = std::move(r);
+  engine_->set_renderer(renderer_.get());
   return 0;
 }
 
@@ -204,6 +215,7 @@ int GameApp::run() {
   // Headless, nothing shows them: only sizes and lengths are kept until a screenshot asks.
   if (opt_.headless) scenes::make_asset_data_on_demand(true);
   scenes::start_asset_generation();
+  scenes::prefetch_game_data();
   std::vector<ScriptCommand> script;
   if (opt_.script) {
     std::string text;
@@ -224,6 +236,16 @@ int GameApp::run() {
   engine_->load_scene(0);
 
   const bool windowed = !opt_.headless;
+  const bool played = windowed && !opt_.autoplay && !opt_.script;
+  if (windowed) {
+    const auto before = std::chrono::steady_clock::now();
+    // A played run's first frame (the loading scene's start, which begins the loader's short
+    // wait) needs no picture: it runs before the window and GL are set up, which the next frame
+    // counts as its real duration. Scripted runs start on the first shown frame.
+    if (played) frame(0);
+    if (int code = open_window()) return code;
+    if (played) carried_ns_ = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - before).count();
+  }
   if (opt_.autoplay) return run_autoplay(windowed);
   if (opt_.script || opt_.headless) {
     // Scripts always run on fixed frames, in a window too, so a run is the same either way.
@@ -247,8 +269,9 @@ int GameApp::run() {
     return code;
   }
 
-  // Nothing replays this run: the loader may take several build steps a displayed frame.
-  engine_->set_load_budget_ns(12'000'000);
+  // Nothing replays this run: the loader may take several build steps a displayed frame, up to
+  // about one frame at 60 Hz of them (the bar still moves on a slow machine).
+  engine_->set_load_budget_ns(16'000'000);
   // TVQ_TITLE_STAMP=FILE: the wall-clock time (ns since the epoch) of the title's first shown
   // frame is written there, for the start benchmark.
   title_stamp_ = std::getenv("TVQ_TITLE_STAMP");
@@ -263,7 +286,7 @@ bool GameApp::played_frame(int64_t ns) {
     // The page's back button: the back key held for one frame.
     if (back_frames_ > 0) engine_->input().queue_key(int(core::Key::AcBack), back_frames_-- == 2);
     pump_events(true);
-    frame(ns);
+    frame(ns + std::exchange(carried_ns_, 0));
     if (title_stamp_ && *title_stamp_ && !engine_->pending_load() && engine_->scene().build_index() == 1) {
       auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
       core::write_file(title_stamp_, std::to_string(now.count()) + "\n");

@@ -10,8 +10,12 @@ void build_battle_fx(core::SpriteLibrary& lib);     // sprites_battle_fx.cpp
 void build_enemy(core::SpriteLibrary& lib);         // sprites_enemy.cpp, sprites_enemy_fx.cpp
 void build_waves(core::SpriteLibrary& lib);         // sprites_waves.cpp
 void build_bosses(core::SpriteLibrary& lib);        // sprites_bosses.cpp
+void build_boss(core::SpriteLibrary& lib, int k);
+void build_boss_props(core::SpriteLibrary& lib);
 void build_rewards(core::SpriteLibrary& lib);       // sprites_rewards.cpp
 void build_minibosses(core::SpriteLibrary& lib);    // sprites_minibosses.cpp
+void build_miniboss(core::SpriteLibrary& lib, int k);
+void build_miniboss_fx(core::SpriteLibrary& lib);
 void build_mission_icons(core::SpriteLibrary& lib); // sprites_missions.cpp
 
 Shape curve(core::Vec2 a, core::Vec2 ctrl, core::Vec2 b, float w0, float w1, int steps) {
@@ -24,6 +28,15 @@ Shape curve(core::Vec2 a, core::Vec2 ctrl, core::Vec2 b, float w0, float w1, int
   }
   return s;
 }
+template <int K>
+void boss_part(core::SpriteLibrary& lib) {
+  build_boss(lib, K);
+}
+template <int K>
+void miniboss_part(core::SpriteLibrary& lib) {
+  build_miniboss(lib, K);
+}
+
 }  // namespace detail
 
 const std::vector<SpriteStep>& sprite_steps() {
@@ -57,16 +70,21 @@ const std::vector<SpriteStep>& sprite_steps() {
       {"battle effects", build_battle_fx},
       {"foot soldiers", build_enemy},
       {"birds, spiders and tanks", build_waves},
+      // The bosses alone cost as much as five other steps: each figure is a part of its own.
       {"bosses and mini-bosses",
        [](core::SpriteLibrary& l) {
          build_bosses(l);
          build_minibosses(l);
-       }},
+       },
+       {boss_part<1>, boss_part<2>, boss_part<3>, boss_part<4>, boss_part<5>, boss_part<6>, boss_part<7>,
+        boss_part<8>, build_boss_props, miniboss_part<1>, miniboss_part<2>, miniboss_part<3>, miniboss_part<4>,
+        miniboss_part<5>, miniboss_part<6>, miniboss_part<7>, miniboss_part<8>, build_miniboss_fx}},
       {"skills, wheel and chests",
        [](core::SpriteLibrary& l) {
          detail::build_skills(l);
          build_rewards(l);
-       }},
+       },
+       {detail::build_skills, build_rewards}},
   };
   return steps;
 }

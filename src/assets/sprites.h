@@ -199,6 +199,9 @@ inline constexpr float kWorldPixelsPerUnit = 1.0f;
 struct SpriteStep {
   const char* name;
   void (*build)(core::SpriteLibrary&);
+  // A heavy step cut into parts that can be made apart and added in this order; together they
+  // make what `build` makes. Empty: the step is one part.
+  std::vector<void (*)(core::SpriteLibrary&)> parts = {};
 };
 
 // The build split into steps of similar cost: a loading screen runs one step per frame.

@@ -285,10 +285,10 @@ void draw_dust(Canvas& c, core::Random& rng) {
 
 }  // namespace
 
-void build_bosses(core::SpriteLibrary& lib) {
+void build_boss(core::SpriteLibrary& lib, int k) {
   static const char* kFaces[5] = {"idle", "attack", "hurt", "dying", "gloat"};
   const Vec2 kFeetPivot{kFeet.x / kW, kFeet.y / kH};
-  for (int k = 1; k <= 8; ++k) {
+  {
     std::string stem = "boss." + std::to_string(k);
     {
       Image img(kW, kH);
@@ -309,6 +309,9 @@ void build_bosses(core::SpriteLibrary& lib) {
       add_sprite(lib, stem + ".face." + kFaces[f], std::move(img), {0.5f, 56 / 130.0f}, kWorldPixelsPerUnit);
     }
   }
+}
+
+void build_boss_props(core::SpriteLibrary& lib) {
   {
     Image img(100, 100);
     Canvas c(img, 1, {50, 50}, kOut);
@@ -347,6 +350,11 @@ void build_bosses(core::SpriteLibrary& lib) {
     draw_dust(c, rng);
     add_sprite(lib, "fx.dust", std::move(img), {0.5f, 60 / 70.0f}, kWorldPixelsPerUnit);
   }
+}
+
+void build_bosses(core::SpriteLibrary& lib) {
+  for (int k = 1; k <= 8; ++k) build_boss(lib, k);
+  build_boss_props(lib);
 }
 
 }  // namespace detail

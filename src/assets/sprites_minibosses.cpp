@@ -177,8 +177,8 @@ void draw_sash(Canvas& c, Color col) {
 
 }  // namespace
 
-void build_minibosses(core::SpriteLibrary& lib) {
-  for (int k = 1; k <= 8; ++k) {
+void build_miniboss(core::SpriteLibrary& lib, int k) {
+  {
     const MiniLook& L = kLooks[size_t(k - 1)];
     const std::string stem = "miniboss." + std::to_string(k);
     const HeadDress d = dress(k);
@@ -217,6 +217,9 @@ void build_minibosses(core::SpriteLibrary& lib) {
       add_sprite(lib, stem + ".portrait", std::move(img), {0.5f, 0.5f}, kWorldPixelsPerUnit);
     }
   }
+}
+
+void build_miniboss_fx(core::SpriteLibrary& lib) {
   {  // the super pose's aura: a golden glow with rays, behind the figure
     Image img(220, 260);
     Canvas c(img, 1, {110, 130});
@@ -252,6 +255,11 @@ void build_minibosses(core::SpriteLibrary& lib) {
     }
     add_sprite(lib, "fx.super", std::move(img), {0.5f, 80 / 120.0f}, kWorldPixelsPerUnit);
   }
+}
+
+void build_minibosses(core::SpriteLibrary& lib) {
+  for (int k = 1; k <= 8; ++k) build_miniboss(lib, k);
+  build_miniboss_fx(lib);
 }
 
 }  // namespace assets::detail

@@ -70,6 +70,12 @@ void Engine::step_load() {
   ++load_->next;
 }
 
+bool Engine::next_step_ready() const {
+  if (!load_ || load_->next >= load_->steps.size()) return false;
+  const auto& ready = load_->steps[load_->next].ready;
+  return !ready || ready();
+}
+
 void Engine::keep_across_loads(GameObject& object) {
   GameObject* root = &object;
   while (root->parent()) root = root->parent();
@@ -155,10 +161,11 @@ void Engine::frame(int64_t real_ns) {
   clock_.advance(real_ns);
   audio_->advance(std::min(std::max<int64_t>(real_ns, 0), kMaxFrameNs), clock_.now());
   input_.begin_frame();
-  step_load();
   if (load_budget_ns_ > 0) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::nanoseconds(load_budget_ns_);
-    while (load_ && load_->next < load_->steps.size() && std::chrono::steady_clock::now() < until) step_load();
+    while (next_step_ready() && std::chrono::steady_clock::now() < until) step_load();
+  } else {
+    step_load();
   }
   if (scene_) {
     Scene& s = *scene_;

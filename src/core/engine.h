@@ -29,6 +29,9 @@ using Template = std::function<void(GameObject&)>;
 struct SceneBuildStep {
   std::string name;
   std::function<void(Scene&)> run;
+  // False while running the step would wait on work done elsewhere (pictures made on other
+  // threads). Only a frame with a load budget looks at it; empty is always ready.
+  std::function<bool()> ready = {};
 };
 using SceneBuilder = std::function<std::vector<SceneBuildStep>()>;
 
@@ -82,6 +85,7 @@ class Engine {
   SpriteLibrary& sprites() { return *services_.sprites; }
   ClipLibrary& clips() { return *services_.clips; }
   Renderer* renderer() { return services_.renderer; }
+  void set_renderer(Renderer* r) { services_.renderer = r; }  // a window opened after the engine
   KeyValueStore& store() { return *services_.store; }
   bool has_store() const { return services_.store != nullptr; }
   AdService* ads() { return services_.ads; }
@@ -105,7 +109,8 @@ class Engine {
   // Draws the running scene into a draw list (also used for headless screenshots).
   const DrawList& build_draw_list();
   // Real time a frame may give a background load (0: one step a frame, as on fixed frames). A
-  // window with no script takes several steps a frame, so the title never waits on the display.
+  // window with no script takes several steps a frame, so the title never waits on the display,
+  // and none whose results are not ready yet, so a frame never stalls on them.
   void set_load_budget_ns(int64_t ns) { load_budget_ns_ = ns; }
   // Draws on top of the scene (the advert panel).
   using Painter = std::function<void(Scene&, DrawList&)>;
@@ -116,6 +121,7 @@ class Engine {
 
  private:
   void step_load();
+  bool next_step_ready() const;
   void switch_to(std::unique_ptr<Scene> next);
   void route_pointer();
 

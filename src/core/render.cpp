@@ -7,11 +7,13 @@ SpriteId SpriteLibrary::add(Sprite sprite) {
   if (auto it = by_name_.find(sprite.name); it != by_name_.end()) {
     // Same name: replace in place so ids already handed out keep pointing at it.
     *sprites_[size_t(it->second)] = std::move(sprite);
+    revisions_[size_t(it->second)] = revision_;
     return it->second;
   }
   SpriteId id = SpriteId(sprites_.size());
   by_name_.emplace(sprite.name, id);
   sprites_.push_back(std::make_unique<Sprite>(std::move(sprite)));
+  revisions_.push_back(revision_);
   return id;
 }
 
@@ -19,6 +21,7 @@ void SpriteLibrary::take_all(SpriteLibrary& from) {
   for (auto& sp : from.sprites_) add(std::move(*sp));
   from.sprites_.clear();
   from.by_name_.clear();
+  from.revisions_.clear();
 }
 
 void SpriteLibrary::drop_pixels(SpriteId id) {

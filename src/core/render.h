@@ -53,11 +53,15 @@ class SpriteLibrary {
   const Image& pixels(SpriteId id) const;
   const Sprite& get(SpriteId id) const { return *sprites_.at(size_t(id)); }
   size_t size() const { return sprites_.size(); }
-  uint64_t revision() const { return revision_; }  // bumps on every add, so backends re-upload
+  uint64_t revision() const { return revision_; }  // bumps on every add
+  // The revision at which this sprite was last added or replaced: a backend uploads it again
+  // when that changes, and not for sprites added beside it.
+  uint64_t revision(SpriteId id) const { return revisions_.at(size_t(id)); }
 
  private:
   std::vector<std::unique_ptr<Sprite>> sprites_;
   std::unordered_map<std::string, SpriteId> by_name_;
+  std::vector<uint64_t> revisions_;
   uint64_t revision_ = 0;
   Remaker remaker_;
 };

@@ -25,13 +25,16 @@ namespace {
 
 // Rough peaks of a step's working buffers, to bound what the steps being made hold at once (what
 // is made stays until the process ends anyway, taken or not).
-constexpr int kBudgetMb = 32;
+// Made for their sizes alone (headless), the steps hold little and the budget is what keeps the
+// headless peak low; made whole (a window), everything made stays anyway and the budget lets the
+// music tracks, the longest steps, be made side by side.
+int budget_mb(bool sizes_only) { return sizes_only ? 32 : 64; }
 int weight_mb(const std::string& key, bool sizes_only) {
   // Made for their sizes alone, music is not rendered and pictures keep small buffers; effects
-  // are rendered all the same (their lengths follow from the sound).
-  if (key.starts_with("clips/music")) return sizes_only ? 1 : 14;
-  if (key.starts_with("clips/")) return 8;
-  return sizes_only ? 2 : 6;
+  // are rendered all the same (their lengths follow from the sound). Made whole: measured peaks.
+  if (key.starts_with("clips/music")) return sizes_only ? 1 : 16;
+  if (key.starts_with("clips/")) return sizes_only ? 8 : 6;
+  return sizes_only ? 2 : 4;
 }
 
 }  // namespace
@@ -48,21 +51,34 @@ struct AssetGenerator::Job {
 
 AssetGenerator::AssetGenerator(unsigned threads, bool sizes_only) : sizes_only_(sizes_only) {
   std::vector<Job*> pictures, sounds;
-  auto add = [&](std::string key, auto* build, std::vector<Job*>& to) {
+  auto add = [&](const std::string& key, auto* build, int weight, std::vector<Job*>& to) {
     jobs_.push_back(std::make_unique<Job>());
     Job& j = *jobs_.back();
     if constexpr (std::is_same_v<decltype(build), void (*)(core::SpriteLibrary&)>)
       j.sprites_of = build;
     else
       j.clips_of = build;
-    j.weight = weight_mb(key, sizes_only);
-    j.key = std::move(key);
+    j.weight = weight;
+    j.key = key;
     to.push_back(&j);
   };
-  for (const auto& st : assets::sprite_steps()) add(std::string("sprites/") + st.name, st.build, pictures);
-  for (const auto& st : assets::clip_steps()) add(std::string("clips/") + st.name, st.build, sounds);
-  // The loading screen's pictures first, then a sound after every picture, so the long music
-  // steps are not all left to the end.
+  for (const auto& st : assets::sprite_steps()) {
+    const std::string key = std::string("sprites/") + st.name;
+    if (st.parts.empty()) {
+      add(key, st.build, weight_mb(key, sizes_only), pictures);
+      continue;
+    }
+    // A part holds a share of its step's buffers.
+    const int weight = std::max(1, weight_mb(key, sizes_only) / 2);
+    for (auto* part : st.parts) add(key, part, weight, pictures);
+  }
+  for (const auto& st : assets::clip_steps()) {
+    const std::string key = std::string("clips/") + st.name;
+    add(key, st.build, weight_mb(key, sizes_only), sounds);
+  }
+  // The loading screen's pictures first, then a sound after every picture, the music tracks (the
+  // longest steps) first among the sounds, so that they are not left to the end.
+  std::stable_partition(sounds.begin(), sounds.end(), [](Job* j) { return j->key.starts_with("clips/music"); });
   for (const std::string& name : loading_sprite_steps())
     for (Job* j : pictures)
       if (j->key == "sprites/" + name) order_.push_back(j);
@@ -125,7 +141,7 @@ void AssetGenerator::work() {
     for (Job* j : order_) {
       if (j->state != 0) continue;
       any_waiting = true;
-      if (in_flight_mb_ == 0 || in_flight_mb_ + j->weight <= kBudgetMb) {
+      if (in_flight_mb_ == 0 || in_flight_mb_ + j->weight <= budget_mb(sizes_only_)) {
         pick = j;
         break;
       }
@@ -146,28 +162,45 @@ void AssetGenerator::work() {
   }
 }
 
+std::vector<AssetGenerator::Job*> AssetGenerator::parts_of(const std::string& key) {
+  std::vector<Job*> out;
+  for (auto& j : jobs_)
+    if (j->key == key) out.push_back(j.get());
+  return out;
+}
+
+bool AssetGenerator::ready(const std::string& key) {
+  if (workers_.empty()) return true;  // made when taken, nothing to wait for
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (Job* j : parts_of(key))
+    if (j->state < 2) return false;
+  return true;
+}
+
 bool AssetGenerator::take(const std::string& key, core::SpriteLibrary& sprites, core::ClipLibrary& clips) {
-  auto it = std::find_if(jobs_.begin(), jobs_.end(), [&](auto& j) { return j->key == key; });
-  if (it == jobs_.end()) return false;
-  Job& job = **it;
+  const std::vector<Job*> parts = parts_of(key);
+  if (parts.empty()) return false;
   std::unique_lock<std::mutex> lock(mutex_);
-  if (job.state == 0) {
+  for (Job* job : parts) {
+    if (job->state != 0) continue;
     // Nobody has begun it: made here, whatever the budget, so a build step never waits idle.
-    job.state = 1;
-    in_flight_mb_ += job.weight;
+    job->state = 1;
+    in_flight_mb_ += job->weight;
     lock.unlock();
-    run(job, sizes_only_);
+    run(*job, sizes_only_);
     lock.lock();
-    job.state = 2;
-    in_flight_mb_ -= job.weight;
+    job->state = 2;
+    in_flight_mb_ -= job->weight;
     changed_.notify_all();
   }
-  changed_.wait(lock, [&] { return job.state >= 2; });
-  if (job.state == 3) return false;
-  job.state = 3;
+  changed_.wait(lock, [&] { return std::all_of(parts.begin(), parts.end(), [](Job* j) { return j->state >= 2; }); });
+  if (parts.front()->state == 3) return false;
+  for (Job* job : parts) job->state = 3;
   lock.unlock();
-  sprites.take_all(job.sprites);
-  clips.take_all(job.clips);
+  for (Job* job : parts) {
+    sprites.take_all(job->sprites);
+    clips.take_all(job->clips);
+  }
   return true;
 }
 
@@ -215,6 +248,8 @@ void take_shared(const std::string& key) {
   }
 }
 
+bool ready_shared(const std::string& key) { return shared_assets().done.count(key) || generator().ready(key); }
+
 // Makes the step that made `name` again and hands out what `pick` takes from it, by name.
 template <class T, class Pick>
 std::vector<std::pair<std::string, T>> remake(const std::string& name, Pick pick) {
@@ -261,7 +296,12 @@ void make_asset_data_on_demand(bool on) {
 void start_asset_generation(unsigned threads) {
   auto& g = process_generator();
   if (g) return;
-  if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 6u);
+  if (threads == 0) {
+    // Every core but the one that opens the window and runs the loader. Made for their sizes
+    // alone the steps are light, and more workers would only add their heaps to the peak.
+    const unsigned cores = std::thread::hardware_concurrency();
+    threads = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, on_demand() ? 6u : 12u);
+  }
   g = std::make_unique<AssetGenerator>(threads, on_demand());
 }
 
@@ -272,7 +312,8 @@ std::vector<core::SceneBuildStep> sprite_build_steps(const std::vector<std::stri
     std::string name = st.name;
     if (!only.empty() && !listed(only, name)) continue;
     if (listed(skip, name)) continue;
-    out.push_back({"sprites: " + name, [name](core::Scene&) { take_shared("sprites/" + name); }});
+    out.push_back({"sprites: " + name, [name](core::Scene&) { take_shared("sprites/" + name); },
+                   [name] { return ready_shared("sprites/" + name); }});
   }
   return out;
 }
@@ -288,11 +329,17 @@ std::vector<core::SceneBuildStep> clip_build_steps() {
       music.push_back(name);
       continue;
     }
-    out.push_back({"sounds: " + name, [name](core::Scene&) { take_shared("clips/" + name); }});
+    out.push_back({"sounds: " + name, [name](core::Scene&) { take_shared("clips/" + name); },
+                   [name] { return ready_shared("clips/" + name); }});
   }
   if (!music.empty())
-    out.push_back({"sounds: music", [music](core::Scene&) {
+    out.push_back({"sounds: music",
+                   [music](core::Scene&) {
                      for (const auto& name : music) take_shared("clips/" + name);
+                   },
+                   [music] {
+                     return std::all_of(music.begin(), music.end(),
+                                        [](const std::string& name) { return ready_shared("clips/" + name); });
                    }});
   return out;
 }

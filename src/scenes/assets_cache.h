@@ -43,9 +43,12 @@ class AssetGenerator {
   // Adds the step's pictures and sounds to these libraries in the step's own order, made here
   // and now if no worker has begun it; false for an unknown or already taken key.
   bool take(const std::string& key, core::SpriteLibrary& sprites, core::ClipLibrary& clips);
+  // True when taking the step would not wait on a worker.
+  bool ready(const std::string& key);
 
  private:
   struct Job;
+  std::vector<Job*> parts_of(const std::string& key);
   void work();
   static void run(Job& job, bool sizes_only);
 

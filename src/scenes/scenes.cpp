@@ -1,5 +1,12 @@
 #include "scenes/scenes.h"
 
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <utility>
+
 #include "scenes/assets_cache.h"
 #include "scenes/battle.h"
 #include "scenes/minigame.h"
@@ -87,6 +94,70 @@ void build_loading_scene(Scene& s) {
   tx.txt = caption.ref();
 }
 
+struct DataFiles {
+  GameData data;
+  LevelTable levels;
+  ItemCatalogue items;
+  std::vector<MiniBossDialogue> dialogue;
+};
+
+DataFiles read_data_files() {
+  const std::string dir = data_dir();
+  return {load_game_data(dir), load_levels(dir), load_items(dir), load_dialogue(dir)};
+}
+
+// The data files read on a thread of their own, taken once by the first data step.
+class DataAhead {
+ public:
+  ~DataAhead() {
+    if (thread_.joinable()) thread_.join();
+  }
+  void start() {
+    if (started_) return;
+    started_ = true;
+    try {
+      thread_ = std::thread([this] { read(); });
+    } catch (const std::system_error&) {
+      // no threads here (a browser page): the data step reads the files
+    }
+  }
+  bool pending() const { return thread_.joinable(); }
+  bool ready() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return done_;
+  }
+  DataFiles take() {
+    thread_.join();
+    if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
+    return std::move(*files_);
+  }
+
+ private:
+  void read() {
+    std::optional<DataFiles> files;
+    std::exception_ptr error;
+    try {
+      files = read_data_files();
+    } catch (...) {
+      error = std::current_exception();  // a bad file stops the start at the data step
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    files_ = std::move(files);
+    error_ = error;
+    done_ = true;
+  }
+  std::thread thread_;
+  std::mutex mutex_;
+  bool started_ = false, done_ = false;
+  std::optional<DataFiles> files_;
+  std::exception_ptr error_;
+};
+
+DataAhead& data_ahead() {
+  static DataAhead d;
+  return d;
+}
+
 void build_title(Scene& s, GameContext& ctx) {
   // The title's menu is built with the other menus; the hero already stands on the tower.
   if (ctx.back_to_map) {
@@ -101,6 +172,8 @@ void build_title(Scene& s, GameContext& ctx) {
 
 void build_backdrop(Scene& s, int season) { backdrop(s, season); }
 
+void prefetch_game_data() { data_ahead().start(); }
+
 void register_scenes(core::Engine& engine, GameContext& context) {
   // The loading scene needs only its own pictures; it is built at once at start-up.
   register_battle_templates(engine);
@@ -114,12 +187,15 @@ void register_scenes(core::Engine& engine, GameContext& context) {
     auto steps = sprite_build_steps({}, loading_sprite_steps());
     for (auto& st : clip_build_steps()) steps.push_back(std::move(st));
     steps.push_back({"data", [&context](Scene&) {
-                       context.data = load_game_data(data_dir());
-                       context.levels = load_levels(data_dir());
-                       context.items = load_items(data_dir());
-                       context.dialogue = load_dialogue(data_dir());
+                       // The files read ahead are taken once; a later build reads them again.
+                       DataFiles files = data_ahead().pending() ? data_ahead().take() : read_data_files();
+                       context.data = std::move(files.data);
+                       context.levels = std::move(files.levels);
+                       context.items = std::move(files.items);
+                       context.dialogue = std::move(files.dialogue);
                        context.data_loaded = true;
-                     }});
+                     },
+                     [] { return !data_ahead().pending() || data_ahead().ready(); }});
     steps.push_back({"battle", [&context](Scene& s) { build_battle(s, context); }});
     steps.push_back({"title", [&context](Scene& s) { build_title(s, context); }});
     return steps;

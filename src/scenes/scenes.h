@@ -24,6 +24,11 @@ struct GameContext {
 
 void register_scenes(core::Engine& engine, GameContext& context);
 
+// Starts reading and checking the data files on another thread (once), so that the game scene's
+// data step, which takes them in its fixed place, does not wait on them; a bad file still stops
+// the start at that step. Without threads the step reads them itself.
+void prefetch_game_data();
+
 // Sky, far layer, ground and props of one season, in the world behind everything.
 void build_backdrop(core::Scene& scene, int season);
 

@@ -112,6 +112,23 @@ TEST(Executable, CommandLine) {
     EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
 }
 
+// The data files are read ahead on another thread; a bad one still stops the start at once with
+// one line naming the file, with a script or without.
+TEST(Executable, ABadDataFileStopsTheStartWithExitCodeTwo) {
+  TempDir t;
+  const fs::path exe = t.path / "torvanelquix";
+  fs::copy_file(TVQ_EXE, exe);
+  fs::copy(fs::path(TVQ_EXE).parent_path() / "data", t.path / "data");
+  std::ofstream(t.path / "data" / "items.json", std::ios::trunc) << "{ \"hats\": [";
+  for (const char* mode : {"--headless", "--headless --script " }) {
+    std::string args = mode;
+    if (args.ends_with(' ')) args += t.file("s.txt", "wait 2\nquit\n");
+    RunResult r = testing_support::run_game(args + " --save " + t.file("p.db"), exe.string());
+    EXPECT_EQ(r.code, 2) << mode << ": " << r.out;
+    EXPECT_NE(r.out.find("items.json"), std::string::npos) << mode << ": " << r.out;
+  }
+}
+
 // `click` delivers the press and the release in one frame: a quick click in a window. On the field
 // after an aimed shot it fires nothing; on the pause button it pauses.
 TEST(Executable, ClickPressesAndReleasesInOneFrame) {

@@ -478,11 +478,12 @@ TEST(SpriteLibrary, ReplacingKeepsTheIdAndBumpsTheRevision) {
   core::SpriteId hero = lib.add({.name = "hero", .image = solid(2, 2, kRed)});
   core::SpriteId coin = lib.add({.name = "coin", .image = solid(3, 3, kGreen)});
   EXPECT_NE(hero, coin);
-  uint64_t rev = lib.revision();
+  uint64_t rev = lib.revision(), hero_rev = lib.revision(hero), coin_rev = lib.revision(coin);
   const core::Sprite* before = &lib.get(hero);
 
   EXPECT_EQ(lib.add({.name = "hero", .image = solid(5, 4, kBlue), .pixels_per_unit = 2}), hero);
   EXPECT_GT(lib.revision(), rev);
+  EXPECT_GT(lib.revision(hero), hero_rev);
   EXPECT_EQ(lib.size(), 2u);
   EXPECT_EQ(lib.find("hero"), hero);
   EXPECT_EQ(lib.find("coin"), coin);
@@ -490,6 +491,39 @@ TEST(SpriteLibrary, ReplacingKeepsTheIdAndBumpsTheRevision) {
   EXPECT_EQ(lib.get(hero).image.width, 5);
   EXPECT_EQ(lib.get(hero).size_units(), (Vec2{2.5f, 2}));
   EXPECT_EQ(lib.find("her"), core::kNoSprite);
+  // A backend keeps the coin's upload: nothing replaced it, whatever was added beside it.
+  lib.add({.name = "shield", .image = solid(2, 2, kGreen)});
+  EXPECT_EQ(lib.revision(coin), coin_rev);
+}
+
+}  // namespace
+
+namespace {
+
+// A red texel in a corner, a half-clear blue one on the bottom row, the rest clear with a colour
+// of its own: a clear texel beside visible ones takes their mean colour, any other keeps its own,
+// on the borders as inside.
+TEST(BleedEdges, ClearTexelsBesideVisibleOnesTakeTheirMeanColour) {
+  const Color clear(10, 20, 30, 0), red(255, 0, 0, 255), blue(0, 0, 255, 128);
+  core::Image img(6, 3, clear);
+  img.at(0, 0) = red;
+  img.at(2, 2) = blue;
+  struct Case {
+    int x, y;
+    Color want;
+  } changed[] = {{1, 0, Color(255, 0, 0, 0)},   {0, 1, Color(255, 0, 0, 0)},   {1, 1, Color(127, 0, 127, 0)},
+                 {2, 1, Color(0, 0, 255, 0)},   {3, 1, Color(0, 0, 255, 0)},   {1, 2, Color(0, 0, 255, 0)},
+                 {3, 2, Color(0, 0, 255, 0)}};
+  std::vector<Color> want = img.pixels;
+  for (const auto& c : changed) want[size_t(c.y) * 6 + c.x] = c.want;
+  const std::vector<Color> got = platform::bleed_edges(img);
+  ASSERT_EQ(got.size(), want.size());
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 6; ++x) {
+      const Color g = got[size_t(y) * 6 + x], w = want[size_t(y) * 6 + x];
+      EXPECT_TRUE(g.r == w.r && g.g == w.g && g.b == w.b && g.a == w.a)
+          << x << "," << y << ": " << int(g.r) << " " << int(g.g) << " " << int(g.b) << " " << int(g.a);
+    }
 }
 
 }  // namespace

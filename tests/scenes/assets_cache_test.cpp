@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/sprites.h"
+#include "assets/synth.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -61,6 +63,11 @@ TEST(AssetGeneration, SameIdsSizesPicturesAndSoundsWhateverTheThreads) {
   ASSERT_GT(alone.sprites.size(), 300u);
   ASSERT_GT(alone.clips.size(), 20u);
   expect_same(alone, spread);
+  // Heavy steps are made in parts on the workers: together they are the whole build.
+  Made whole;
+  assets::build_all_sprites(whole.sprites);
+  assets::build_all_clips(whole.clips);
+  expect_same(whole, spread);
   // Made for their sizes alone, as a headless run makes them: every size and length still holds.
   Made sized;
   {
@@ -74,6 +81,9 @@ TEST(AssetGeneration, SameIdsSizesPicturesAndSoundsWhateverTheThreads) {
   EXPECT_TRUE(g.take("sprites/hero", once.sprites, once.clips));
   EXPECT_FALSE(g.take("sprites/hero", once.sprites, once.clips));
   EXPECT_FALSE(g.take("sprites/no such step", once.sprites, once.clips));
+  // With no workers nothing is waited on: a step is made when it is taken.
+  AssetGenerator none(0);
+  EXPECT_TRUE(none.ready("sprites/bosses and mini-bosses"));
 }
 
 // The headless game keeps only sizes and lengths; a screenshot or a sounding backend gets the

@@ -220,14 +220,25 @@ void blend_over(SDL_Surface* dst, SDL_Surface* src, int ox, int oy, uint8_t alph
   if (s != src) SDL_FreeSurface(s);
 }
 
+}  // namespace
+
 // Transparent texels take the colour of their visible neighbours so linear filtering does not
 // pull a dark fringe in around sprite edges.
 std::vector<Color> bleed_edges(const core::Image& img) {
   std::vector<Color> out = img.pixels;
   const int w = img.width, h = img.height;
+  if (w <= 0 || h <= 0) return out;
+  // Most transparent texels lie far from any visible one: a column mark of the three rows around
+  // each row lets them be passed over without looking at their eight neighbours one by one.
+  std::vector<uint8_t> near(size_t(w) + 2, 0);  // one spare column each side
   for (int y = 0; y < h; ++y) {
+    const Color* row = &img.pixels[size_t(y) * w];
+    const Color* up = y > 0 ? row - w : nullptr;
+    const Color* down = y + 1 < h ? row + w : nullptr;
+    for (int x = 0; x < w; ++x)
+      near[size_t(x) + 1] = (row[x].a | (up ? up[x].a : 0) | (down ? down[x].a : 0)) != 0;
     for (int x = 0; x < w; ++x) {
-      if (img.at(x, y).a != 0) continue;
+      if (row[x].a != 0 || !(near[size_t(x)] | near[size_t(x) + 1] | near[size_t(x) + 2])) continue;
       int r = 0, g = 0, b = 0, n = 0;
       for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
@@ -243,6 +254,8 @@ std::vector<Color> bleed_edges(const core::Image& img) {
   }
   return out;
 }
+
+namespace {
 
 int sdl_driver_index(const char* name) {
   for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
@@ -348,6 +361,15 @@ bool init_video(bool headless) {
     return false;
   }
   pin_gl_library();
+  return true;
+}
+
+bool start_window_video() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    core::log_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    return false;
+  }
   return true;
 }
 
@@ -558,8 +580,8 @@ class Painter {
     if (id < 0 || size_t(id) >= lib_.size()) return nullptr;
     if (sprites_.size() < lib_.size()) sprites_.resize(lib_.size());
     SpriteTexture& st = sprites_[size_t(id)];
-    // Any add may have replaced this sprite; the revision says when to look again.
-    if (st.tex && st.revision == lib_.revision()) return st.tex;
+    // An add may have replaced this sprite; its revision says when to look again.
+    if (st.tex && st.revision == lib_.revision(id)) return st.tex;
     const core::Image& img = lib_.pixels(id);
     if (img.empty() || img.pixels.size() < size_t(img.width) * img.height) return nullptr;
     if (st.tex && (st.w != img.width || st.h != img.height)) {
@@ -582,7 +604,7 @@ class Painter {
     }
     std::vector<Color> px = bleed_edges(img);
     SDL_UpdateTexture(st.tex, nullptr, px.data(), img.width * 4);
-    st.revision = lib_.revision();
+    st.revision = lib_.revision(id);
     return st.tex;
   }
 

@@ -17,7 +17,13 @@ namespace platform {
 // Bring up SDL video / SDL2_ttf once per process; later calls only report the state. With
 // `headless` and neither a driver nor a display set, video uses the offscreen driver.
 bool init_video(bool headless);
+// SDL video for a window, GL not loaded yet (the window loads it): a start opens the display
+// while its first pictures are made. False with a log line when there is no display.
+bool start_window_video();
 bool init_ttf();
+// The picture as uploaded: transparent texels take the mean colour of their visible neighbours
+// (alpha stays 0), so that linear filtering keeps dark fringes off sprite edges.
+std::vector<core::Color> bleed_edges(const core::Image& img);
 
 // A resizable window titled "Torvanelquix", 1280x720 and centred unless told otherwise (desktop
 // fullscreen when asked); nullptr with a log line on failure. The caller owns it.

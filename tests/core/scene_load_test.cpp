@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+
+namespace {
+
+using core::SceneBuildStep;
+
+// Five steps that note when they run; step 2 is not ready until `ready` says so.
+struct Load {
+  std::vector<int> ran_in_frame = std::vector<int>(5, -1);
+  bool ready = false;
+  int frame = 0;
+};
+
+void register_load(core::Engine& e, Load& l) {
+  e.register_scene(1, "loaded", [&l] {
+    std::vector<SceneBuildStep> steps;
+    for (int i = 0; i < 5; ++i) {
+      SceneBuildStep st{"step " + std::to_string(i), [&l, i](core::Scene&) { l.ran_in_frame[size_t(i)] = l.frame; }};
+      if (i == 2) st.ready = [&l] { return l.ready; };
+      steps.push_back(std::move(st));
+    }
+    return steps;
+  });
+}
+
+void run_frame(testing_support::EngineFixture& f, Load& l) {
+  ++l.frame;
+  f.frames(1);
+}
+
+TEST(SceneLoad, FixedFramesTakeOneStepEachWhateverIsReady) {
+  testing_support::EngineFixture f;
+  Load l;
+  register_load(*f.engine, l);
+  f.engine->load_scene_async(1);
+  for (int i = 0; i < 5; ++i) run_frame(f, l);
+  EXPECT_EQ(l.ran_in_frame, (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(f.scene().build_index(), 1);
+}
+
+TEST(SceneLoad, ABudgetTakesSeveralStepsAFrameButWaitsForOneNotReady) {
+  testing_support::EngineFixture f;
+  f.engine->set_load_budget_ns(1'000'000'000);
+  Load l;
+  register_load(*f.engine, l);
+  f.engine->load_scene_async(1);
+  run_frame(f, l);
+  run_frame(f, l);
+  EXPECT_EQ(l.ran_in_frame, (std::vector<int>{1, 1, -1, -1, -1}));
+  ASSERT_NE(f.engine->pending_load(), nullptr);
+  EXPECT_NEAR(f.engine->pending_load()->progress(), 0.9f * 2 / 5, 1e-6);
+  EXPECT_EQ(f.scene().build_index(), 0);
+  l.ready = true;
+  run_frame(f, l);
+  EXPECT_EQ(l.ran_in_frame, (std::vector<int>{1, 1, 3, 3, 3}));
+  EXPECT_EQ(f.scene().build_index(), 1);
+}
+
+}  // namespace
