@@ -569,7 +569,8 @@ void Autoplayer::shop_for(int next_level) {
   // Upgrades and spins come out of what is left beyond five revives of the coming peak.
   const int keep = std::max(reserve, 5 * peak_revive);
   const bool treat = next_level % 10 == 1 && next_level > 1;
-  const int spare = spare_coins(gc.Coins, keep, next_equipment() ? next_equipment()->price : 0, pay_);
+  const auto gear = next_equipment();
+  const int spare = spare_coins(gc.Coins, keep, gear ? gear->price : 0, pay_);
   const bool spin = treat ? gc.Coins - Ruleta_Controller::kSpinPrice >= reserve
                           : spare - cheapest_upgrade() >= Ruleta_Controller::kSpinPrice;
   if (!next_purchase(gc.Coins, reserve) && next_skill(gc.Coins, reserve) < 0 && next_upgrade(spare) < 0 && !spin)

@@ -58,6 +58,25 @@ void level_axis(core::DrawList& dl, const std::vector<LevelResult>& L, float lef
   }
 }
 
+// A panel's backdrop: each season's tenth and twentieth levels, its peaks, on a faint band, then
+// the grid lines and the y scale in steps of `tick` up to `vmax`.
+void panel_backdrop(core::DrawList& dl, const std::vector<LevelResult>& L, float left, float right, float step,
+                    float top, float bottom, float vmax, float tick, float font, Color grid, Color label) {
+  for (size_t i = 0; i < L.size(); ++i)
+    if (L[i].level % 10 == 0) {
+      float cx = left + step * (float(i) + 0.5f);
+      rect(dl, cx - step * 0.5f, top, cx + step * 0.5f, bottom, Color(236, 232, 244));
+    }
+  for (int t = 0; t <= int(std::lround(vmax / tick)); ++t) {
+    float v = tick * float(t);
+    float y = bottom - (bottom - top) * v / vmax;
+    line(dl, {left, y}, {right, y}, 1, grid);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%g", double(v));
+    text(dl, buf, {left - 8, y}, font, label, core::Align::End);
+  }
+}
+
 }  // namespace
 
 core::DrawList plot_draw_list(const AutoplayReport& report) {
@@ -89,22 +108,7 @@ core::DrawList plot_draw_list(const AutoplayReport& report) {
       if ((p == 1 || t >= 1.0f) && std::ceil(vmax / t) <= 5) break;
     }
     vmax = std::ceil(vmax / tick) * tick;
-    // Each season's tenth and twentieth levels, its peaks, on a faint band.
-    for (size_t i = 0; i < L.size(); ++i)
-      if (L[i].level % 10 == 0) {
-        float cx = left + step * (float(i) + 0.5f);
-        rect(dl, cx - step * 0.5f, top, cx + step * 0.5f, bottom, Color(236, 232, 244));
-      }
-    // Grid lines and the y scale.
-    const int ticks = int(std::lround(vmax / tick));
-    for (int t = 0; t <= ticks; ++t) {
-      float v = tick * float(t);
-      float y = bottom - (bottom - top) * v / vmax;
-      line(dl, {left, y}, {right, y}, 1, grid);
-      char buf[16];
-      std::snprintf(buf, sizeof buf, "%g", double(v));
-      text(dl, buf, {left - 8, y}, 14, label, core::Align::End);
-    }
+    panel_backdrop(dl, L, left, right, step, top, bottom, vmax, tick, 14, grid, label);
     if (p == 1) {
       // Par, and the most shots that still earn three stars.
       const float three_stars = 1.0f / GameController::kExcellentBar;
@@ -186,19 +190,7 @@ void series_panel(core::DrawList& dl, const std::vector<LevelResult>& L, const c
     if (std::ceil(vmax / t) <= 4) break;
   }
   vmax = std::ceil(vmax / tick) * tick;
-  for (size_t i = 0; i < L.size(); ++i)
-    if (L[i].level % 10 == 0) {
-      float cx = left + step * (float(i) + 0.5f);
-      rect(dl, cx - step * 0.5f, top, cx + step * 0.5f, bottom, Color(236, 232, 244));
-    }
-  for (int t = 0; t <= int(std::lround(vmax / tick)); ++t) {
-    float v = tick * float(t);
-    float y = bottom - (bottom - top) * v / vmax;
-    line(dl, {left, y}, {right, y}, 1, grid);
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%g", double(v));
-    text(dl, buf, {left - 8, y}, 13, label, core::Align::End);
-  }
+  panel_backdrop(dl, L, left, right, step, top, bottom, vmax, tick, 13, grid, label);
   text(dl, title, {14, (top + bottom) / 2}, 15, axis, core::Align::Start, core::Align::Center);
   float lx = right;
   for (size_t k = series.size(); k-- > 0;) {
