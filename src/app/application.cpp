@@ -116,6 +116,7 @@ class GameApp {
 };
 
 GameApp::~GameApp() {
+  scenes::finish_game_data_prefetch();
   engine_.reset();
   if (store_) store_->close();
   // The throwaway store of a --level run without --save leaves nothing behind.

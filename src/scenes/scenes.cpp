@@ -122,6 +122,10 @@ class DataAhead {
     }
   }
   bool pending() const { return thread_.joinable(); }
+  // Waits for the reader without taking what it read.
+  void finish() {
+    if (thread_.joinable()) thread_.join();
+  }
   bool ready() {
     std::lock_guard<std::mutex> lock(mutex_);
     return done_;
@@ -173,6 +177,8 @@ void build_title(Scene& s, GameContext& ctx) {
 void build_backdrop(Scene& s, int season) { backdrop(s, season); }
 
 void prefetch_game_data() { data_ahead().start(); }
+
+void finish_game_data_prefetch() { data_ahead().finish(); }
 
 void register_scenes(core::Engine& engine, GameContext& context) {
   // The loading scene needs only its own pictures; it is built at once at start-up.

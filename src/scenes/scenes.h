@@ -28,6 +28,9 @@ void register_scenes(core::Engine& engine, GameContext& context);
 // data step, which takes them in its fixed place, does not wait on them; a bad file still stops
 // the start at that step. Without threads the step reads them itself.
 void prefetch_game_data();
+// Waits for that reader. A run that ends before the data step must call it before it returns from
+// main: the reader's own function-local statics are destroyed at exit before the reader's handle.
+void finish_game_data_prefetch();
 
 // Sky, far layer, ground and props of one season, in the world behind everything.
 void build_backdrop(core::Scene& scene, int season);
