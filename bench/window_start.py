@@ -8,6 +8,9 @@ median.
 
     bench/window_start.py [--exe build/release/torvanelquix] [--runs 15]
 
+Given --exe more than once, the builds take their runs in turns on the same display (a fair
+comparison on a shared machine, whose load drifts), and each gets its own line.
+
 Needs Xvfb (Debian: apt-get install xvfb). No sound device is opened (SDL's dummy driver).
 
 A desktop or a phone has a session bus; a bare Xvfb has none, and SDL's libdbus then tries to
@@ -100,7 +103,7 @@ def one_run(exe, display, timeout, bus_address=None):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--exe", default="build/release/torvanelquix")
+    ap.add_argument("--exe", action="append", help="the game (default build/release/torvanelquix); again to compare")
     ap.add_argument("--runs", type=int, default=15)
     ap.add_argument("--size", default="1920x1080x24", help="the virtual screen, WxHxDEPTH")
     ap.add_argument("--timeout", type=float, default=20.0)
@@ -108,22 +111,27 @@ def main():
     args = ap.parse_args()
     if not shutil.which("Xvfb"):
         sys.exit("window_start: Xvfb is missing (apt-get install xvfb)")
-    exe = os.path.abspath(args.exe)
+    exes = [os.path.abspath(e) for e in (args.exe or ["build/release/torvanelquix"])]
     xvfb, display = start_xvfb(args.size)
     bus, bus_address = start_session_bus() if args.session_bus else (None, None)
+    times = {e: [] for e in exes}
+    failed = {e: 0 for e in exes}
     try:
-        times, failed = [], 0
-        while len(times) < args.runs:
-            ms = one_run(exe, display, args.timeout, bus_address)
-            if ms is None:
-                # A loaded machine now and then starves a run; a third failure stops.
-                failed += 1
-                print(f"window_start: run {len(times) + 1}: the title never showed", file=sys.stderr)
-                if failed > 2:
-                    sys.exit(1)
-                continue
-            times.append(ms)
-            print(f"run {len(times):2d}: {ms:7.1f} ms", flush=True)
+        while any(len(times[e]) < args.runs for e in exes):
+            for exe in exes:
+                if len(times[exe]) >= args.runs:
+                    continue
+                ms = one_run(exe, display, args.timeout, bus_address)
+                if ms is None:
+                    # A loaded machine now and then starves a run; a third failure stops.
+                    failed[exe] += 1
+                    print(f"window_start: {exe}: run {len(times[exe]) + 1}: the title never showed", file=sys.stderr)
+                    if failed[exe] > 2:
+                        sys.exit(1)
+                    continue
+                times[exe].append(ms)
+                who = f" {exe}" if len(exes) > 1 else ""
+                print(f"run {len(times[exe]):2d}:{who} {ms:7.1f} ms", flush=True)
     finally:
         if bus:
             bus.terminate()
@@ -132,8 +140,11 @@ def main():
         xvfb.wait()
     with open("/proc/loadavg") as f:
         load = f.read().split()[0]
-    print(f"window start to title{' (session bus)' if bus else ''}: best {min(times):.1f} ms, "
-          f"median {statistics.median(times):.1f} ms over {len(times)} runs, {failed} failed (load average {load})")
+    for exe in exes:
+        t = times[exe]
+        who = f" ({exe})" if len(exes) > 1 else ""
+        print(f"window start to title{' (session bus)' if bus else ''}{who}: best {min(t):.1f} ms, "
+              f"median {statistics.median(t):.1f} ms over {len(t)} runs, {failed[exe]} failed (load average {load})")
 
 
 if __name__ == "__main__":

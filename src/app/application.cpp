@@ -1,10 +1,14 @@
 #include "app/application.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <memory>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "assets/app_icon.h"
@@ -92,6 +96,7 @@ class GameApp {
   bool played_frame(int64_t ns);  // one frame of a played (not scripted) run; false at its end
   int open_platform();  // 0, or the exit code; the store, audio and the engine, no window yet
   int open_window();    // 0, or the exit code
+  int open_window_behind_frames();  // the same for a played run, its first frames run meanwhile
   void pump_events(bool take_input);
   void calm_moment();  // lost focus, minimised, hidden or went to the background
   void wake_moment();  // back from any of them
@@ -129,19 +134,32 @@ int GameApp::open_platform() {
   if (!opt_.save && opt_.level) temp_save_ = platform::SqliteStore::make_temp_path("torvanelquix-level-");
   std::string save = opt_.save ? *opt_.save : opt_.level ? temp_save_ : default_save_path();
   std::string refusal;
-  store_ = platform::SqliteStore::open(save, refusal);
+  auto open_store = [&] { store_ = platform::SqliteStore::open(save, refusal); };
+  // In a window the store opens on a thread of its own while SDL's video starts; neither needs
+  // the other, and a refused store is still what the run reports first.
+  std::thread opener;
+  if (!opt_.headless) {
+    try {
+      opener = std::thread(open_store);
+    } catch (const std::system_error&) {
+      // no threads here (a browser page)
+    }
+  }
+  if (!opener.joinable()) open_store();
+  // The display opens while the workers draw the loading scene's pictures.
+  const bool video = opt_.headless || (platform::display_available() && platform::start_window_video());
+  if (opener.joinable()) opener.join();
   if (!store_) {
     std::fprintf(stderr, "torvanelquix: %s; nothing was changed there\n", refusal.c_str());
     return 2;
   }
+  if (!video) return no_display();
   auto& shared = shared_assets();
   std::unique_ptr<core::AudioBackend> audio;
   if (opt_.headless) {
     renderer_ = std::make_unique<platform::HeadlessRenderer>(shared.sprites);
     shell_ = std::make_unique<platform::RecordingShell>();
   } else {
-    // The display opens while the workers draw the loading scene's pictures.
-    if (!platform::display_available() || !platform::start_window_video()) return no_display();
     shell_ = std::make_unique<platform::SdlShell>();
     if (!opt_.mute) audio = platform::open_sdl_audio();
   }
@@ -168,6 +186,51 @@ int GameApp::open_window() {
   renderer_ = std::move(r);
   engine_->set_renderer(renderer_.get());
   return 0;
+}
+
+int GameApp::open_window_behind_frames() {
+  // The first frames need no picture (the loading scene's start, the loader's short wait, the
+  // build steps whose pictures are ready, the title's first frame, which starts every object of
+  // the game scene): they run on a thread of their own while this one opens the window and GL,
+  // which takes long and touches nothing of the engine's. Then they stop, and the window shows
+  // the title next. Without threads the loading scene's first frame runs first and the next
+  // counts the opening as its duration.
+  using Clock = std::chrono::steady_clock;
+  auto ns_since = [](Clock::time_point t) { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - t).count(); };
+  frame(0);
+  auto last = Clock::now();
+  std::atomic<bool> opened{false};
+  bool title_waits = false;
+  std::exception_ptr failure;
+  std::thread behind;
+  try {
+    behind = std::thread([&] {
+      try {
+        while (!opened.load()) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          const bool title = !engine_->pending_load() && engine_->scene().build_index() == 1;
+          const auto now = Clock::now();
+          frame(std::chrono::duration_cast<std::chrono::nanoseconds>(now - last).count());
+          last = now;
+          if (title) {
+            title_waits = true;
+            return;
+          }
+        }
+      } catch (...) {
+        failure = std::current_exception();  // a bad data file: reported from here
+      }
+    });
+  } catch (const std::system_error&) {
+    // no threads here (a browser page)
+  }
+  const int code = open_window();
+  opened = true;
+  if (behind.joinable()) behind.join();
+  if (failure) std::rethrow_exception(failure);
+  // The title's next update comes with the first shown frame, not after the wait for the window.
+  carried_ns_ = title_waits ? 0 : ns_since(last);
+  return code;
 }
 
 void GameApp::calm_moment() {
@@ -238,15 +301,12 @@ int GameApp::run() {
 
   const bool windowed = !opt_.headless;
   const bool played = windowed && !opt_.autoplay && !opt_.script;
-  if (windowed) {
-    const auto before = std::chrono::steady_clock::now();
-    // A played run's first frame (the loading scene's start, which begins the loader's short
-    // wait) needs no picture: it runs before the window and GL are set up, which the next frame
-    // counts as its real duration. Scripted runs start on the first shown frame.
-    if (played) frame(0);
-    if (int code = open_window()) return code;
-    if (played) carried_ns_ = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - before).count();
-  }
+  // Nothing replays a played run: the loader may take several build steps a frame, up to about
+  // one frame at 60 Hz of them (the bar still moves on a slow machine).
+  if (played) engine_->set_load_budget_ns(16'000'000);
+  // Scripted runs start on the first shown frame.
+  if (windowed)
+    if (int code = played ? open_window_behind_frames() : open_window()) return code;
   if (opt_.autoplay) return run_autoplay(windowed);
   if (opt_.script || opt_.headless) {
     // Scripts always run on fixed frames, in a window too, so a run is the same either way.
@@ -270,9 +330,6 @@ int GameApp::run() {
     return code;
   }
 
-  // Nothing replays this run: the loader may take several build steps a displayed frame, up to
-  // about one frame at 60 Hz of them (the bar still moves on a slow machine).
-  engine_->set_load_budget_ns(16'000'000);
   // TVQ_TITLE_STAMP=FILE: the wall-clock time (ns since the epoch) of the title's first shown
   // frame is written there, for the start benchmark.
   title_stamp_ = std::getenv("TVQ_TITLE_STAMP");

@@ -13,6 +13,8 @@ void build_bosses(core::SpriteLibrary& lib);        // sprites_bosses.cpp
 void build_boss(core::SpriteLibrary& lib, int k);
 void build_boss_props(core::SpriteLibrary& lib);
 void build_rewards(core::SpriteLibrary& lib);       // sprites_rewards.cpp
+void build_reward_wheel(core::SpriteLibrary& lib);  // the wheel alone, the heaviest picture
+void build_reward_chests(core::SpriteLibrary& lib); // its pointer, the chests and the rays
 void build_minibosses(core::SpriteLibrary& lib);    // sprites_minibosses.cpp
 void build_miniboss(core::SpriteLibrary& lib, int k);
 void build_miniboss_fx(core::SpriteLibrary& lib);
@@ -84,7 +86,7 @@ const std::vector<SpriteStep>& sprite_steps() {
          detail::build_skills(l);
          build_rewards(l);
        },
-       {detail::build_skills, build_rewards}},
+       {detail::build_skills, build_reward_wheel, build_reward_chests}},
   };
   return steps;
 }

@@ -160,10 +160,16 @@ void build_chests(core::SpriteLibrary& lib) {
 
 }  // namespace
 
-void build_rewards(core::SpriteLibrary& lib) {
-  build_wheel(lib);
+void build_reward_wheel(core::SpriteLibrary& lib) { build_wheel(lib); }
+
+void build_reward_chests(core::SpriteLibrary& lib) {
   build_pointer(lib);
   build_chests(lib);
+}
+
+void build_rewards(core::SpriteLibrary& lib) {
+  build_reward_wheel(lib);
+  build_reward_chests(lib);
 }
 
 }  // namespace assets::detail

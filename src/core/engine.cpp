@@ -70,6 +70,11 @@ void Engine::step_load() {
   ++load_->next;
 }
 
+void Engine::take_ready_steps() {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::nanoseconds(load_budget_ns_);
+  while (next_step_ready() && std::chrono::steady_clock::now() < until) step_load();
+}
+
 bool Engine::next_step_ready() const {
   if (!load_ || load_->next >= load_->steps.size()) return false;
   const auto& ready = load_->steps[load_->next].ready;
@@ -161,12 +166,12 @@ void Engine::frame(int64_t real_ns) {
   clock_.advance(real_ns);
   audio_->advance(std::min(std::max<int64_t>(real_ns, 0), kMaxFrameNs), clock_.now());
   input_.begin_frame();
-  if (load_budget_ns_ > 0) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::nanoseconds(load_budget_ns_);
-    while (next_step_ready() && std::chrono::steady_clock::now() < until) step_load();
-  } else {
-    step_load();
-  }
+  // Fixed frames take one build step before the scene's update. A budgeted load takes its ready
+  // steps after the delayed calls instead, so a load one of them asks for begins in that frame
+  // (and may end in it), and the loader's sequence then shows the progress of this frame.
+  const bool budgeted = load_budget_ns_ > 0;
+  if (!budgeted) step_load();
+  if (!scene_ && budgeted) take_ready_steps();
   if (scene_) {
     Scene& s = *scene_;
     s.run_starts();
@@ -179,6 +184,7 @@ void Engine::frame(int64_t real_ns) {
     route_pointer();
     s.run_updates();
     scheduler_.run_delayed_calls();
+    if (budgeted) take_ready_steps();
     scheduler_.run_sequences();
     scheduler_.run_tweens();
     s.run_destruction();

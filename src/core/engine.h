@@ -122,6 +122,7 @@ class Engine {
  private:
   void step_load();
   bool next_step_ready() const;
+  void take_ready_steps();  // within the load budget
   void switch_to(std::unique_ptr<Scene> next);
   void route_pointer();
 

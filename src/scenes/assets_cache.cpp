@@ -37,6 +37,24 @@ int weight_mb(const std::string& key, bool sizes_only) {
   return sizes_only ? 2 : 4;
 }
 
+// What making a step whole costs on one core, roughly (measured, ms), shared among its parts. A
+// window's workers begin the costliest first, so that none is left to finish alone after the
+// others; only the order the steps are begun in follows from it, never what they make.
+int whole_cost_ms(const std::string& key) {
+  static const std::unordered_map<std::string, int> cost = {
+      {"sprites/bosses and mini-bosses", 200}, {"sprites/skills, wheel and chests", 110},
+      {"clips/music: interlude", 71}, {"clips/music: mini-boss", 51}, {"clips/music: boss", 50},
+      {"clips/music: battle", 49}, {"sprites/snow", 46}, {"clips/music: menu", 43},
+      {"clips/sounds: rewards", 39}, {"sprites/suits", 39}, {"sprites/hats", 37},
+      {"sprites/battle effects", 37}, {"sprites/foot soldiers", 36}, {"sprites/tower", 33},
+      {"clips/sounds: interface and battle", 33}, {"sprites/battle shots and hud", 32},
+      {"clips/music: mini game", 30}, {"sprites/birds, spiders and tanks", 26}, {"sprites/weapons", 23},
+      {"sprites/ui icons and coins", 22}, {"sprites/title plate", 22}, {"sprites/ui icons", 13},
+      {"sprites/ui buttons", 12}, {"sprites/ui panels and bars", 4}, {"sprites/hero", 2}};
+  auto it = cost.find(key);
+  return it != cost.end() ? it->second : 30;  // a season's backdrop, or a step new since
+}
+
 }  // namespace
 
 struct AssetGenerator::Job {
@@ -44,6 +62,7 @@ struct AssetGenerator::Job {
   void (*sprites_of)(core::SpriteLibrary&) = nullptr;
   void (*clips_of)(core::ClipLibrary&) = nullptr;
   int weight = 0;
+  int cost = 0;   // of this part, ms on one core, roughly
   int state = 0;  // 0 waiting, 1 being made, 2 made, 3 taken
   core::SpriteLibrary sprites;
   core::ClipLibrary clips;
@@ -51,7 +70,7 @@ struct AssetGenerator::Job {
 
 AssetGenerator::AssetGenerator(unsigned threads, bool sizes_only) : sizes_only_(sizes_only) {
   std::vector<Job*> pictures, sounds;
-  auto add = [&](const std::string& key, auto* build, int weight, std::vector<Job*>& to) {
+  auto add = [&](const std::string& key, auto* build, int weight, int cost, std::vector<Job*>& to) {
     jobs_.push_back(std::make_unique<Job>());
     Job& j = *jobs_.back();
     if constexpr (std::is_same_v<decltype(build), void (*)(core::SpriteLibrary&)>)
@@ -59,34 +78,45 @@ AssetGenerator::AssetGenerator(unsigned threads, bool sizes_only) : sizes_only_(
     else
       j.clips_of = build;
     j.weight = weight;
+    j.cost = cost;
     j.key = key;
     to.push_back(&j);
   };
   for (const auto& st : assets::sprite_steps()) {
     const std::string key = std::string("sprites/") + st.name;
     if (st.parts.empty()) {
-      add(key, st.build, weight_mb(key, sizes_only), pictures);
+      add(key, st.build, weight_mb(key, sizes_only), whole_cost_ms(key), pictures);
       continue;
     }
     // A part holds a share of its step's buffers.
     const int weight = std::max(1, weight_mb(key, sizes_only) / 2);
-    for (auto* part : st.parts) add(key, part, weight, pictures);
+    const int cost = std::max(1, whole_cost_ms(key) / int(st.parts.size()));
+    for (auto* part : st.parts) add(key, part, weight, cost, pictures);
   }
   for (const auto& st : assets::clip_steps()) {
     const std::string key = std::string("clips/") + st.name;
-    add(key, st.build, weight_mb(key, sizes_only), sounds);
+    add(key, st.build, weight_mb(key, sizes_only), whole_cost_ms(key), sounds);
   }
-  // The loading screen's pictures first, then a sound after every picture, the music tracks (the
-  // longest steps) first among the sounds, so that they are not left to the end.
-  std::stable_partition(sounds.begin(), sounds.end(), [](Job* j) { return j->key.starts_with("clips/music"); });
+  // The loading screen's pictures first.
   for (const std::string& name : loading_sprite_steps())
     for (Job* j : pictures)
       if (j->key == "sprites/" + name) order_.push_back(j);
   std::erase_if(pictures, [&](Job* j) { return std::find(order_.begin(), order_.end(), j) != order_.end(); });
-  size_t p = 0, k = 0;
-  while (p < pictures.size() || k < sounds.size()) {
-    if (p < pictures.size()) order_.push_back(pictures[p++]);
-    if (k < sounds.size()) order_.push_back(sounds[k++]);
+  if (sizes_only) {
+    // Light steps, taken one a frame: roughly in the order the loader takes them, a sound after
+    // every picture, the music tracks first among the sounds.
+    std::stable_partition(sounds.begin(), sounds.end(), [](Job* j) { return j->key.starts_with("clips/music"); });
+    size_t p = 0, k = 0;
+    while (p < pictures.size() || k < sounds.size()) {
+      if (p < pictures.size()) order_.push_back(pictures[p++]);
+      if (k < sounds.size()) order_.push_back(sounds[k++]);
+    }
+  } else {
+    // Made whole, everything is waited for before the title: the costliest first.
+    std::vector<Job*> rest = pictures;
+    rest.insert(rest.end(), sounds.begin(), sounds.end());
+    std::stable_sort(rest.begin(), rest.end(), [](const Job* a, const Job* b) { return a->cost > b->cost; });
+    order_.insert(order_.end(), rest.begin(), rest.end());
   }
   for (unsigned i = 0; i < threads; ++i) {
     try {

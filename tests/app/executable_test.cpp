@@ -120,7 +120,9 @@ TEST(Executable, ABadDataFileStopsTheStartWithExitCodeTwo) {
   fs::copy_file(TVQ_EXE, exe);
   fs::copy(fs::path(TVQ_EXE).parent_path() / "data", t.path / "data");
   std::ofstream(t.path / "data" / "items.json", std::ios::trunc) << "{ \"hats\": [";
-  for (const char* mode : {"--headless", "--headless --script " }) {
+  // A played window too: its first frames run while the window opens, and what they throw is
+  // reported the same.
+  for (const char* mode : {"--headless", "--headless --script ", ""}) {
     std::string args = mode;
     if (args.ends_with(' ')) args += t.file("s.txt", "wait 2\nquit\n");
     RunResult r = testing_support::run_game(args + " --save " + t.file("p.db"), exe.string());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/object.h"
 #include "engine_fixture.h"
 
 namespace {
@@ -59,6 +60,38 @@ TEST(SceneLoad, ABudgetTakesSeveralStepsAFrameButWaitsForOneNotReady) {
   run_frame(f, l);
   EXPECT_EQ(l.ran_in_frame, (std::vector<int>{1, 1, 3, 3, 3}));
   EXPECT_EQ(f.scene().build_index(), 1);
+}
+
+// As the loading screen asks for the game scene: a delayed call, a short while after it starts.
+struct AsksForTheLoad : core::Component {
+  void start() override {
+    invoke("load", 0.01, [this] { engine().load_scene_async(1); });
+  }
+};
+
+// Under a budget the steps come after the delayed calls: a load asked for in a frame is built
+// in that frame when its steps are ready, and the next frame already runs the loaded scene.
+// Fixed frames keep one step a frame, the first in the frame after the ask.
+TEST(SceneLoad, ALoadAskedForUnderABudgetBeginsInTheFrameThatAsks) {
+  for (bool budget : {true, false}) {
+    testing_support::EngineFixture f;
+    if (budget) f.engine->set_load_budget_ns(1'000'000'000);
+    Load l;
+    l.ready = true;
+    register_load(*f.engine, l);
+    f.scene().create("Loader").add_component<AsksForTheLoad>();
+    run_frame(f, l);  // starts the component
+    ASSERT_EQ(f.engine->pending_load(), nullptr);
+    run_frame(f, l);  // the delayed call is due
+    if (budget) {
+      EXPECT_EQ(l.ran_in_frame, (std::vector<int>{2, 2, 2, 2, 2}));
+      EXPECT_EQ(f.scene().build_index(), 1);
+    } else {
+      EXPECT_EQ(l.ran_in_frame, (std::vector<int>{-1, -1, -1, -1, -1}));
+      run_frame(f, l);
+      EXPECT_EQ(l.ran_in_frame[0], 3);
+    }
+  }
 }
 
 }  // namespace
