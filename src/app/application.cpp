@@ -346,6 +346,8 @@ bool GameApp::played_frame(int64_t ns) {
     pump_events(true);
     frame(ns + std::exchange(carried_ns_, 0));
     if (title_stamp_ && *title_stamp_ && !engine_->pending_load() && engine_->scene().build_index() == 1) {
+      // Shown, not only handed to GL.
+      if (auto* gl = dynamic_cast<platform::SdlRenderer*>(renderer_.get())) gl->finish();
       auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
       core::write_file(title_stamp_, std::to_string(now.count()) + "\n");
       title_stamp_ = nullptr;

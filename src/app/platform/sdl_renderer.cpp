@@ -874,6 +874,15 @@ void SdlRenderer::present(const core::DrawList& list) {
   SDL_RenderPresent(renderer_);
 }
 
+void SdlRenderer::finish() {
+  if (!renderer_) return;
+  SDL_RenderFlush(renderer_);
+  const std::string name = backend();
+  if (name != "opengl" && name != "opengles2") return;  // the software renderer draws at once
+  using GlFinish = void (*)();
+  if (auto gl_finish = reinterpret_cast<GlFinish>(SDL_GL_GetProcAddress("glFinish"))) gl_finish();
+}
+
 bool SdlRenderer::screenshot(const core::DrawList& list, const std::string& path) {
   if (!painter_) {
     core::log_error("screenshot " + path + ": no renderer");

@@ -84,6 +84,9 @@ class SdlRenderer final : public core::Renderer {
   core::Vec2 measure_text(std::string_view text, float size, bool bold = true) override;
   std::optional<core::Vec2> window_to_canvas(float wx, float wy) const override;
   bool draws_frames() const override { return true; }
+  // Waits until what was presented has been drawn: a presented GL frame may still be on its way
+  // (through EGL the swap returns at once). For timing the start.
+  void finish();
 
  private:
   SDL_Window* window_;
