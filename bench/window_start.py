@@ -3,8 +3,8 @@
 
 Each run starts the game on a fresh store in a window of a virtual X display and reads the
 wall-clock time the game writes (TVQ_TITLE_STAMP) on the first frame the title shows with its
-buttons; the start is taken just before the process is launched. Prints every run, best and
-median.
+buttons, once GL has finished drawing it; the start is taken just before the process is
+launched. Prints every run, best and median.
 
     bench/window_start.py [--exe build/release/torvanelquix] [--runs 15]
 
