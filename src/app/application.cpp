@@ -95,7 +95,8 @@ class GameApp {
  private:
   bool played_frame(int64_t ns);  // one frame of a played (not scripted) run; false at its end
   int open_platform();  // 0, or the exit code; the store, audio and the engine, no window yet
-  int open_window();    // 0, or the exit code
+  // 0, or the exit code; the engine draws through the window's renderer once `attach` is done.
+  int open_window(bool attach = true);
   int open_window_behind_frames();  // the same for a played run, its first frames run meanwhile
   void pump_events(bool take_input);
   void calm_moment();  // lost focus, minimised, hidden or went to the background
@@ -177,14 +178,14 @@ int GameApp::open_platform() {
   return 0;
 }
 
-int GameApp::open_window() {
+int GameApp::open_window(bool attach) {
   window_ = platform::GameWindow::open(opt_.fullscreen, window_settings_path(opt_));
   if (!window_) return 1;
   window_->set_icon(assets::draw_app_icon(64));
   auto r = std::make_unique<platform::SdlRenderer>(window_->handle(), shared_assets().sprites);
   if (!r->ok()) return 1;
   renderer_ = std::move(r);
-  engine_->set_renderer(renderer_.get());
+  if (attach) engine_->set_renderer(renderer_.get());
   return 0;
 }
 
@@ -224,10 +225,12 @@ int GameApp::open_window_behind_frames() {
   } catch (const std::system_error&) {
     // no threads here (a browser page)
   }
-  const int code = open_window();
+  // The engine gets the renderer only once the frames behind have stopped: they draw nothing.
+  const int code = open_window(false);
   opened = true;
   if (behind.joinable()) behind.join();
   if (failure) std::rethrow_exception(failure);
+  if (code == 0) engine_->set_renderer(renderer_.get());
   // The title's next update comes with the first shown frame, not after the wait for the window.
   carried_ns_ = title_waits ? 0 : ns_since(last);
   return code;
