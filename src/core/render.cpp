@@ -26,11 +26,21 @@ void SpriteLibrary::take_all(SpriteLibrary& from) {
 
 void SpriteLibrary::drop_pixels(SpriteId id) {
   if (!remaker_ || id < 0 || size_t(id) >= sprites_.size()) return;
-  std::vector<Color>().swap(sprites_[size_t(id)]->image.pixels);
+  Image& img = sprites_[size_t(id)]->image;
+  std::vector<Color>().swap(img.pixels);
+  img.edges_bled = false;  // what comes back is drawn afresh
+}
+
+void SpriteLibrary::bleed_edges() {
+  for (auto& s : sprites_)
+    if (!s->image.edges_bled) bleed_edges_in_place(s->image);
 }
 
 void SpriteLibrary::keep_sizes_only() {
-  for (auto& sp : sprites_) std::vector<Color>().swap(sp->image.pixels);
+  for (auto& sp : sprites_) {
+    std::vector<Color>().swap(sp->image.pixels);
+    sp->image.edges_bled = false;
+  }
 }
 
 bool SpriteLibrary::dropped(SpriteId id) const {
@@ -46,7 +56,10 @@ const Image& SpriteLibrary::pixels(SpriteId id) const {
       if (it == by_name_.end()) continue;
       Image& into = sprites_[size_t(it->second)]->image;
       // Only into a dropped picture of the same size: a replaced sprite keeps its new pixels.
-      if (into.pixels.empty() && into.width == img.width && into.height == img.height) into.pixels = std::move(img.pixels);
+      if (into.pixels.empty() && into.width == img.width && into.height == img.height) {
+        into.pixels = std::move(img.pixels);
+        into.edges_bled = img.edges_bled;
+      }
     }
   }
   return sp.image;

@@ -48,6 +48,8 @@ class SpriteLibrary {
   void drop_pixels(SpriteId id);
   // Drops every picture's pixels, remaker or not: a library made for the sizes alone.
   void keep_sizes_only();
+  // Bleeds every picture's edges now, ready to upload (see bleed_edges).
+  void bleed_edges();
   bool dropped(SpriteId id) const;
   // The picture, drawn again first if it was dropped (backends read pixels only through this).
   const Image& pixels(SpriteId id) const;

@@ -68,7 +68,8 @@ struct AssetGenerator::Job {
   core::ClipLibrary clips;
 };
 
-AssetGenerator::AssetGenerator(unsigned threads, bool sizes_only) : sizes_only_(sizes_only) {
+AssetGenerator::AssetGenerator(unsigned threads, bool sizes_only, bool bleed)
+    : sizes_only_(sizes_only), bleed_(bleed && !sizes_only) {
   std::vector<Job*> pictures, sounds;
   auto add = [&](const std::string& key, auto* build, int weight, int cost, std::vector<Job*>& to) {
     jobs_.push_back(std::make_unique<Job>());
@@ -151,7 +152,7 @@ bool AssetGenerator::make(const std::string& key, core::SpriteLibrary& sprites, 
   return false;
 }
 
-void AssetGenerator::run(Job& job, bool sizes_only) {
+void AssetGenerator::run(Job& job, bool sizes_only, bool bleed) {
   assets::SizesOnly guard(sizes_only);
   if (job.sprites_of) job.sprites_of(job.sprites);
   if (job.clips_of) job.clips_of(job.clips);
@@ -160,6 +161,7 @@ void AssetGenerator::run(Job& job, bool sizes_only) {
     job.sprites.keep_sizes_only();
     job.clips.keep_lengths_only();
   }
+  if (bleed) job.sprites.bleed_edges();
 }
 
 void AssetGenerator::work() {
@@ -184,7 +186,7 @@ void AssetGenerator::work() {
     pick->state = 1;
     in_flight_mb_ += pick->weight;
     lock.unlock();
-    run(*pick, sizes_only_);
+    run(*pick, sizes_only_, bleed_);
     lock.lock();
     pick->state = 2;
     in_flight_mb_ -= pick->weight;
@@ -217,7 +219,7 @@ bool AssetGenerator::take(const std::string& key, core::SpriteLibrary& sprites, 
     job->state = 1;
     in_flight_mb_ += job->weight;
     lock.unlock();
-    run(*job, sizes_only_);
+    run(*job, sizes_only_, bleed_);
     lock.lock();
     job->state = 2;
     in_flight_mb_ -= job->weight;
@@ -251,7 +253,7 @@ std::unique_ptr<AssetGenerator>& process_generator() {
 
 AssetGenerator& generator() {
   auto& g = process_generator();
-  if (!g) g = std::make_unique<AssetGenerator>(0, on_demand());
+  if (!g) g = std::make_unique<AssetGenerator>(0, on_demand(), !on_demand());
   return *g;
 }
 
@@ -332,7 +334,8 @@ void start_asset_generation(unsigned threads) {
     const unsigned cores = std::thread::hardware_concurrency();
     threads = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, on_demand() ? 6u : 12u);
   }
-  g = std::make_unique<AssetGenerator>(threads, on_demand());
+  // Pictures kept whole are shown: their edges are bled on the workers, not at the upload.
+  g = std::make_unique<AssetGenerator>(threads, on_demand(), !on_demand());
 }
 
 std::vector<core::SceneBuildStep> sprite_build_steps(const std::vector<std::string>& only,

@@ -28,10 +28,11 @@ const std::vector<std::string>& loading_sprite_steps();
 // the build steps only have to take the results in their fixed order: the ids, pictures and
 // sounds are the same whatever the number of threads, and so is the frame the title comes on.
 // With no threads every step is made when it is taken. With sizes_only the pictures and sounds
-// come with their sizes and lengths alone, for a library that makes them again on demand.
+// come with their sizes and lengths alone, for a library that makes them again on demand. With
+// bleed the pictures come with their edges bled (core::bleed_edges), ready to upload.
 class AssetGenerator {
  public:
-  explicit AssetGenerator(unsigned threads, bool sizes_only = false);
+  explicit AssetGenerator(unsigned threads, bool sizes_only = false, bool bleed = false);
   ~AssetGenerator();  // lets the steps under way finish
   AssetGenerator(const AssetGenerator&) = delete;
   AssetGenerator& operator=(const AssetGenerator&) = delete;
@@ -50,7 +51,7 @@ class AssetGenerator {
   struct Job;
   std::vector<Job*> parts_of(const std::string& key);
   void work();
-  static void run(Job& job, bool sizes_only);
+  static void run(Job& job, bool sizes_only, bool bleed);
 
   std::vector<std::unique_ptr<Job>> jobs_;  // build order
   std::vector<Job*> order_;                 // the workers' order: sounds spread among pictures
@@ -59,6 +60,7 @@ class AssetGenerator {
   std::condition_variable changed_;
   bool stop_ = false;
   const bool sizes_only_;
+  const bool bleed_;
   int in_flight_mb_ = 0;  // what the steps begun and not yet taken may hold, roughly
 };
 

@@ -516,7 +516,14 @@ TEST(BleedEdges, ClearTexelsBesideVisibleOnesTakeTheirMeanColour) {
                  {3, 2, Color(0, 0, 255, 0)}};
   std::vector<Color> want = img.pixels;
   for (const auto& c : changed) want[size_t(c.y) * 6 + c.x] = c.want;
-  const std::vector<Color> got = platform::bleed_edges(img);
+  const std::vector<Color> got = core::bleed_edges(img);
+  // Bled ahead in place, the picture is the same and says so; the copy leaves the original be.
+  core::Image ahead = img;
+  core::bleed_edges_in_place(ahead);
+  EXPECT_TRUE(ahead.edges_bled);
+  EXPECT_TRUE(ahead.pixels == got);
+  EXPECT_FALSE(img.edges_bled);
+  EXPECT_TRUE(core::bleed_edges(ahead) == got);  // a second bleeding changes nothing
   ASSERT_EQ(got.size(), want.size());
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 6; ++x) {

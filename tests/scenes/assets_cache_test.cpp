@@ -75,6 +75,20 @@ TEST(AssetGeneration, SameIdsSizesPicturesAndSoundsWhateverTheThreads) {
     take_all(g, sized);
   }
   expect_same(alone, sized, true);
+  // Made for a window, the pictures come bled, the same as the upload would bleed them.
+  Made bled;
+  {
+    AssetGenerator g(3, false, true);
+    take_all(g, bled);
+  }
+  expect_same(alone, bled, true);
+  for (size_t i = 0; i < alone.sprites.size(); ++i) {
+    const core::Image& plain = alone.sprites.get(core::SpriteId(i)).image;
+    const core::Image& ahead = bled.sprites.get(core::SpriteId(i)).image;
+    ASSERT_TRUE(ahead.edges_bled) << i;
+    ASSERT_FALSE(plain.edges_bled) << i;
+    ASSERT_TRUE(ahead.pixels == core::bleed_edges(plain)) << alone.sprites.get(core::SpriteId(i)).name;
+  }
   // A step is handed out once.
   AssetGenerator g(2);
   Made once;

@@ -222,38 +222,6 @@ void blend_over(SDL_Surface* dst, SDL_Surface* src, int ox, int oy, uint8_t alph
 
 }  // namespace
 
-// Transparent texels take the colour of their visible neighbours so linear filtering does not
-// pull a dark fringe in around sprite edges.
-std::vector<Color> bleed_edges(const core::Image& img) {
-  std::vector<Color> out = img.pixels;
-  const int w = img.width, h = img.height;
-  if (w <= 0 || h <= 0) return out;
-  // Most transparent texels lie far from any visible one: a column mark of the three rows around
-  // each row lets them be passed over without looking at their eight neighbours one by one.
-  std::vector<uint8_t> near(size_t(w) + 2, 0);  // one spare column each side
-  for (int y = 0; y < h; ++y) {
-    const Color* row = &img.pixels[size_t(y) * w];
-    const Color* up = y > 0 ? row - w : nullptr;
-    const Color* down = y + 1 < h ? row + w : nullptr;
-    for (int x = 0; x < w; ++x)
-      near[size_t(x) + 1] = (row[x].a | (up ? up[x].a : 0) | (down ? down[x].a : 0)) != 0;
-    for (int x = 0; x < w; ++x) {
-      if (row[x].a != 0 || !(near[size_t(x)] | near[size_t(x) + 1] | near[size_t(x) + 2])) continue;
-      int r = 0, g = 0, b = 0, n = 0;
-      for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-          int nx = x + dx, ny = y + dy;
-          if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-          const Color& c = img.at(nx, ny);
-          if (c.a == 0) continue;
-          r += c.r, g += c.g, b += c.b, ++n;
-        }
-      }
-      if (n) out[size_t(y) * w + x] = Color(uint8_t(r / n), uint8_t(g / n), uint8_t(b / n), 0);
-    }
-  }
-  return out;
-}
 
 namespace {
 
@@ -614,8 +582,12 @@ class Painter {
     } else {
       flush();
     }
-    std::vector<Color> px = bleed_edges(img);
-    SDL_UpdateTexture(st.tex, nullptr, px.data(), img.width * 4);
+    if (img.edges_bled) {
+      SDL_UpdateTexture(st.tex, nullptr, img.pixels.data(), img.width * 4);
+    } else {
+      std::vector<Color> px = core::bleed_edges(img);
+      SDL_UpdateTexture(st.tex, nullptr, px.data(), img.width * 4);
+    }
     st.revision = lib_.revision(id);
     return st.tex;
   }

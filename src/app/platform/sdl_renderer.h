@@ -21,9 +21,6 @@ bool init_video(bool headless);
 // while its first pictures are made. False with a log line when there is no display.
 bool start_window_video();
 bool init_ttf();
-// The picture as uploaded: transparent texels take the mean colour of their visible neighbours
-// (alpha stays 0), so that linear filtering keeps dark fringes off sprite edges.
-std::vector<core::Color> bleed_edges(const core::Image& img);
 
 // A resizable window titled "Torvanelquix", 1280x720 and centred unless told otherwise (desktop
 // fullscreen when asked); nullptr with a log line on failure. The caller owns it.
