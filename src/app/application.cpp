@@ -101,7 +101,10 @@ class GameApp {
   void pump_events(bool take_input);
   void calm_moment();  // lost focus, minimised, hidden or went to the background
   void wake_moment();  // back from any of them
-  void frame(int64_t ns) { engine_->frame(ns); }
+  void frame(int64_t ns) {
+    scenes::fill_later_assets();  // pictures and sounds made since the last frame
+    engine_->frame(ns);
+  }
   int run_autoplay(bool windowed);
 
   Options opt_;
@@ -199,6 +202,9 @@ int GameApp::open_window_behind_frames() {
   using Clock = std::chrono::steady_clock;
   auto ns_since = [](Clock::time_point t) { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - t).count(); };
   frame(0);
+  // The game scene is built as soon as its pictures are ready, not only once the loading screen
+  // asks for it a tenth of a second in; it takes over when asked, as before.
+  engine_->prepare_scene(1);
   auto last = Clock::now();
   std::atomic<bool> opened{false};
   bool title_waits = false;

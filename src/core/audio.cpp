@@ -39,17 +39,33 @@ void ClipLibrary::keep_lengths_only() {
   for (auto& c : clips_) drop(*c);
 }
 
+namespace {
+bool fill_dropped(Clip& into, std::vector<int16_t>& samples) {
+  if (!into.samples.empty() || samples.empty() || into.dropped_frames * 2 != samples.size()) return false;
+  into.samples = std::move(samples);
+  return true;
+}
+}  // namespace
+
 const Clip& ClipLibrary::with_samples(ClipId id) const {
   Clip& c = *clips_.at(size_t(id));
   if (c.samples.empty() && c.dropped_frames > 0 && remaker_) {
     for (auto& [name, samples] : remaker_(c.name)) {
       auto it = by_name_.find(name);
       if (it == by_name_.end()) continue;
-      Clip& into = *clips_[size_t(it->second)];
-      if (into.samples.empty() && into.dropped_frames * 2 == samples.size()) into.samples = std::move(samples);
+      fill_dropped(*clips_[size_t(it->second)], samples);
     }
   }
   return c;
+}
+
+void ClipLibrary::fill_into(ClipLibrary& to) {
+  for (auto& c : clips_) to.fill_samples(to.find(c->name), c->samples);
+  *this = ClipLibrary();
+}
+
+bool ClipLibrary::fill_samples(ClipId id, std::vector<int16_t>& samples) {
+  return id >= 0 && size_t(id) < clips_.size() && fill_dropped(*clips_[size_t(id)], samples);
 }
 
 ClipId ClipLibrary::find(std::string_view name) const {

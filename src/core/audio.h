@@ -41,6 +41,10 @@ class ClipLibrary {
   void keep_lengths_only();
   // The clip with its samples, made again first if they were dropped.
   const Clip& with_samples(ClipId id) const;
+  // Samples made elsewhere for a dropped clip: taken only by a dropped one of the same length.
+  bool fill_samples(ClipId id, std::vector<int16_t>& samples);
+  // Gives each of its clips' samples to `to`'s clip of that name (as fill_samples); ends empty.
+  void fill_into(ClipLibrary& to);
   const Clip& get(ClipId id) const { return *clips_.at(size_t(id)); }
   size_t size() const { return clips_.size(); }
 

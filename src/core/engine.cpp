@@ -1,6 +1,7 @@
 #include "core/engine.h"
 
 #include <chrono>
+#include <utility>
 
 #include "core/camera.h"
 #include "core/draw.h"
@@ -40,7 +41,17 @@ void Engine::register_scene(int build_index, std::string name, SceneBuilder buil
   scene_builders_[build_index] = {std::move(name), std::move(builder)};
 }
 
+void Engine::prepare_scene(int build_index) {
+  if (load_) return;
+  load_scene_async(build_index).allow_switch = false;
+  prepared_ = true;
+}
+
 SceneLoad& Engine::load_scene_async(int build_index) {
+  if (std::exchange(prepared_, false) && load_ && load_->index_ == build_index) {
+    load_->allow_switch = true;  // the load asked for is the one prepared: it carries on
+    return *load_;
+  }
   load_ = std::make_unique<SceneLoad>();
   load_->index_ = build_index;
   auto it = scene_builders_.find(build_index);

@@ -99,6 +99,10 @@ class Engine {
   void register_scene(int build_index, std::string name, SceneBuilder builder);
   void load_scene(int build_index);              // builds every step now and switches at once
   SceneLoad& load_scene_async(int build_index);  // one step a frame, switches when done
+  // Begins building a scene before anyone loads it, held back from switching: a load of the
+  // same scene then carries on with what is built (any other load replaces it). A window's
+  // budgeted frames take its steps while the loading screen is still waiting to ask.
+  void prepare_scene(int build_index);
   const SceneLoad* pending_load() const { return load_.get(); }
   Scene& scene() { return *scene_; }
   bool has_scene() const { return scene_ != nullptr; }
@@ -148,6 +152,7 @@ class Engine {
   Painter painter_;
   DrawList draw_list_;
   int64_t load_budget_ns_ = 0;
+  bool prepared_ = false;  // load_ was begun by prepare_scene and nobody has asked for it yet
   uint64_t object_ids_ = 0;
   uint64_t creation_index_ = 0;
 };

@@ -2,6 +2,17 @@
 
 namespace core {
 
+namespace {
+// Pixels made elsewhere, only into a dropped picture of the same size: a replaced sprite keeps
+// its new pixels.
+bool fill_dropped(Image& into, Image& img) {
+  if (!into.pixels.empty() || into.empty() || into.width != img.width || into.height != img.height) return false;
+  into.pixels = std::move(img.pixels);
+  into.edges_bled = img.edges_bled;
+  return true;
+}
+}  // namespace
+
 SpriteId SpriteLibrary::add(Sprite sprite) {
   ++revision_;
   if (auto it = by_name_.find(sprite.name); it != by_name_.end()) {
@@ -36,6 +47,15 @@ void SpriteLibrary::bleed_edges() {
     if (!s->image.edges_bled) bleed_edges_in_place(s->image);
 }
 
+bool SpriteLibrary::fill_pixels(SpriteId id, Image& img) {
+  return id >= 0 && size_t(id) < sprites_.size() && fill_dropped(sprites_[size_t(id)]->image, img);
+}
+
+void SpriteLibrary::fill_into(SpriteLibrary& to) {
+  for (auto& sp : sprites_) to.fill_pixels(to.find(sp->name), sp->image);
+  *this = SpriteLibrary();
+}
+
 void SpriteLibrary::keep_sizes_only() {
   for (auto& sp : sprites_) {
     std::vector<Color>().swap(sp->image.pixels);
@@ -54,12 +74,7 @@ const Image& SpriteLibrary::pixels(SpriteId id) const {
     for (auto& [name, img] : remaker_(sp.name)) {
       auto it = by_name_.find(name);
       if (it == by_name_.end()) continue;
-      Image& into = sprites_[size_t(it->second)]->image;
-      // Only into a dropped picture of the same size: a replaced sprite keeps its new pixels.
-      if (into.pixels.empty() && into.width == img.width && into.height == img.height) {
-        into.pixels = std::move(img.pixels);
-        into.edges_bled = img.edges_bled;
-      }
+      fill_dropped(sprites_[size_t(it->second)]->image, img);
     }
   }
   return sp.image;

@@ -50,6 +50,11 @@ class SpriteLibrary {
   void keep_sizes_only();
   // Bleeds every picture's edges now, ready to upload (see bleed_edges).
   void bleed_edges();
+  // Pixels made elsewhere for a dropped picture: taken only by a dropped one of the same size
+  // (a replaced or already drawn sprite keeps its own). False when not taken.
+  bool fill_pixels(SpriteId id, Image& img);
+  // Gives each of its pictures to `to`'s sprite of that name (as fill_pixels); ends empty.
+  void fill_into(SpriteLibrary& to);
   bool dropped(SpriteId id) const;
   // The picture, drawn again first if it was dropped (backends read pixels only through this).
   const Image& pixels(SpriteId id) const;

@@ -64,24 +64,40 @@ struct AssetGenerator::Job {
   int weight = 0;
   int cost = 0;   // of this part, ms on one core, roughly
   int state = 0;  // 0 waiting, 1 being made, 2 made, 3 taken
+  bool sizes_only = false;  // made for its sizes alone whatever the generator's mode
+  bool follows = false;     // made whole after its step was taken at its sizes, to fill it in
   core::SpriteLibrary sprites;
   core::ClipLibrary clips;
 };
 
-AssetGenerator::AssetGenerator(unsigned threads, bool sizes_only, bool bleed)
+AssetGenerator::AssetGenerator(unsigned threads, bool sizes_only, bool bleed, const std::vector<std::string>& later)
     : sizes_only_(sizes_only), bleed_(bleed && !sizes_only) {
-  std::vector<Job*> pictures, sounds;
+  std::vector<Job*> pictures, sounds, sized;
   auto add = [&](const std::string& key, auto* build, int weight, int cost, std::vector<Job*>& to) {
-    jobs_.push_back(std::make_unique<Job>());
-    Job& j = *jobs_.back();
-    if constexpr (std::is_same_v<decltype(build), void (*)(core::SpriteLibrary&)>)
-      j.sprites_of = build;
-    else
-      j.clips_of = build;
-    j.weight = weight;
-    j.cost = cost;
-    j.key = key;
-    to.push_back(&j);
+    auto make_job = [&] {
+      jobs_.push_back(std::make_unique<Job>());
+      Job& j = *jobs_.back();
+      if constexpr (std::is_same_v<decltype(build), void (*)(core::SpriteLibrary&)>)
+        j.sprites_of = build;
+      else
+        j.clips_of = build;
+      j.weight = weight;
+      j.cost = cost;
+      j.key = key;
+      return &j;
+    };
+    Job* j = make_job();
+    if (sizes_only || std::find(later.begin(), later.end(), key) == later.end()) {
+      to.push_back(j);
+      return;
+    }
+    // Taken at its sizes; the whole follows.
+    j->follows = true;
+    follow_.push_back(j);
+    Job* sizes = make_job();
+    sizes->sizes_only = true;
+    sizes->weight = std::max(1, weight_mb(key, true));
+    sized.push_back(sizes);
   };
   for (const auto& st : assets::sprite_steps()) {
     const std::string key = std::string("sprites/") + st.name;
@@ -113,11 +129,18 @@ AssetGenerator::AssetGenerator(unsigned threads, bool sizes_only, bool bleed)
       if (k < sounds.size()) order_.push_back(sounds[k++]);
     }
   } else {
-    // Made whole, everything is waited for before the title: the costliest first.
+    // Made whole, everything is waited for before the title: the costliest first. The steps
+    // taken at their sizes come before (they are light), and what follows them after.
+    auto costliest_first = [](std::vector<Job*> v) {
+      std::stable_sort(v.begin(), v.end(), [](const Job* a, const Job* b) { return a->cost > b->cost; });
+      return v;
+    };
     std::vector<Job*> rest = pictures;
     rest.insert(rest.end(), sounds.begin(), sounds.end());
-    std::stable_sort(rest.begin(), rest.end(), [](const Job* a, const Job* b) { return a->cost > b->cost; });
-    order_.insert(order_.end(), rest.begin(), rest.end());
+    for (auto* list : {&sized, &rest, &follow_}) {
+      std::vector<Job*> v = costliest_first(*list);
+      order_.insert(order_.end(), v.begin(), v.end());
+    }
   }
   for (unsigned i = 0; i < threads; ++i) {
     try {
@@ -186,7 +209,7 @@ void AssetGenerator::work() {
     pick->state = 1;
     in_flight_mb_ += pick->weight;
     lock.unlock();
-    run(*pick, sizes_only_, bleed_);
+    run(*pick, sizes_only_ || pick->sizes_only, bleed_ && !pick->sizes_only);
     lock.lock();
     pick->state = 2;
     in_flight_mb_ -= pick->weight;
@@ -197,8 +220,35 @@ void AssetGenerator::work() {
 std::vector<AssetGenerator::Job*> AssetGenerator::parts_of(const std::string& key) {
   std::vector<Job*> out;
   for (auto& j : jobs_)
-    if (j->key == key) out.push_back(j.get());
+    if (j->key == key && !j->follows) out.push_back(j.get());
   return out;
+}
+
+std::vector<AssetGenerator::Job*> AssetGenerator::later_parts_of(const std::string& key) {
+  std::vector<Job*> out;
+  for (Job* j : follow_)
+    if (j->key == key) out.push_back(j);
+  return out;
+}
+
+bool AssetGenerator::fill(core::SpriteLibrary& sprites, core::ClipLibrary& clips) {
+  if (workers_.empty()) return false;  // later steps were made whole when taken
+  std::vector<Job*> made;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (filled_ == follow_.size()) return false;
+    for (Job* j : follow_)
+      if (j->state == 2 && taken_.count(j->key)) {
+        j->state = 3;
+        made.push_back(j);
+      }
+    filled_ += made.size();
+  }
+  for (Job* j : made) {
+    j->sprites.fill_into(sprites);
+    j->clips.fill_into(clips);
+  }
+  return !made.empty();
 }
 
 bool AssetGenerator::ready(const std::string& key) {
@@ -210,7 +260,10 @@ bool AssetGenerator::ready(const std::string& key) {
 }
 
 bool AssetGenerator::take(const std::string& key, core::SpriteLibrary& sprites, core::ClipLibrary& clips) {
-  const std::vector<Job*> parts = parts_of(key);
+  std::vector<Job*> parts = parts_of(key);
+  // With no workers nothing would make a later step afterwards: it is made whole now.
+  if (workers_.empty())
+    if (std::vector<Job*> whole = later_parts_of(key); !whole.empty()) parts = whole;
   if (parts.empty()) return false;
   std::unique_lock<std::mutex> lock(mutex_);
   for (Job* job : parts) {
@@ -219,7 +272,7 @@ bool AssetGenerator::take(const std::string& key, core::SpriteLibrary& sprites, 
     job->state = 1;
     in_flight_mb_ += job->weight;
     lock.unlock();
-    run(*job, sizes_only_, bleed_);
+    run(*job, sizes_only_ || job->sizes_only, bleed_ && !job->sizes_only);
     lock.lock();
     job->state = 2;
     in_flight_mb_ -= job->weight;
@@ -228,6 +281,7 @@ bool AssetGenerator::take(const std::string& key, core::SpriteLibrary& sprites, 
   changed_.wait(lock, [&] { return std::all_of(parts.begin(), parts.end(), [](Job* j) { return j->state >= 2; }); });
   if (parts.front()->state == 3) return false;
   for (Job* job : parts) job->state = 3;
+  taken_.insert(key);
   lock.unlock();
   for (Job* job : parts) {
     sprites.take_all(job->sprites);
@@ -236,7 +290,21 @@ bool AssetGenerator::take(const std::string& key, core::SpriteLibrary& sprites, 
   return true;
 }
 
+const std::vector<std::string>& later_steps() {
+  // What the title does not show: the other seasons, the battle's figures and effects, the
+  // rewards and every music track but the menu's.
+  static const std::vector<std::string> keys = {
+      "sprites/desert", "sprites/snow", "sprites/autumn forest", "sprites/swamp", "sprites/volcano",
+      "sprites/night castle", "sprites/storm sky", "sprites/battle shots and hud", "sprites/battle effects",
+      "sprites/foot soldiers", "sprites/birds, spiders and tanks", "sprites/bosses and mini-bosses",
+      "sprites/skills, wheel and chests", "clips/music: battle", "clips/music: interlude",
+      "clips/music: mini-boss", "clips/music: boss", "clips/music: mini game"};
+  return keys;
+}
+
 namespace {
+
+bool listed(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 
 bool& on_demand() {
   static bool on = false;
@@ -269,14 +337,15 @@ void take_shared(const std::string& key) {
   if (!a.done.insert(key).second) return;
   size_t sprites_before = a.sprites.size(), clips_before = a.clips.size();
   generator().take(key, a.sprites, a.clips);
-  if (!on_demand()) return;
+  // A later step's pictures may be drawn before they are filled in: they are made again then.
+  if (!on_demand() && !listed(later_steps(), key)) return;
   for (size_t i = sprites_before; i < a.sprites.size(); ++i) {
     made_by()[a.sprites.get(core::SpriteId(i)).name] = key;
-    a.sprites.drop_pixels(core::SpriteId(i));
+    if (on_demand()) a.sprites.drop_pixels(core::SpriteId(i));
   }
   for (size_t i = clips_before; i < a.clips.size(); ++i) {
     made_by()[a.clips.get(core::ClipId(i)).name] = key;
-    a.clips.drop_samples(core::ClipId(i));
+    if (on_demand()) a.clips.drop_samples(core::ClipId(i));
   }
 }
 
@@ -295,18 +364,11 @@ std::vector<std::pair<std::string, T>> remake(const std::string& name, Pick pick
   return out;
 }
 
-bool listed(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
-
 }  // namespace
 
-void make_asset_data_on_demand(bool on) {
-  on_demand() = on;
+namespace {
+void install_remakers() {
   auto& a = shared_assets();
-  if (!on) {
-    a.sprites.set_remaker({});
-    a.clips.set_remaker({});
-    return;
-  }
   a.sprites.set_remaker([](const std::string& name) {
     return remake<core::Image>(name, [](core::SpriteLibrary& sprites, core::ClipLibrary&, auto& out) {
       for (size_t i = 0; i < sprites.size(); ++i) {
@@ -324,6 +386,18 @@ void make_asset_data_on_demand(bool on) {
     });
   });
 }
+}  // namespace
+
+void make_asset_data_on_demand(bool on) {
+  on_demand() = on;
+  auto& a = shared_assets();
+  if (!on) {
+    a.sprites.set_remaker({});
+    a.clips.set_remaker({});
+    return;
+  }
+  install_remakers();
+}
 
 void start_asset_generation(unsigned threads) {
   auto& g = process_generator();
@@ -334,8 +408,19 @@ void start_asset_generation(unsigned threads) {
     const unsigned cores = std::thread::hardware_concurrency();
     threads = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, on_demand() ? 6u : 12u);
   }
-  // Pictures kept whole are shown: their edges are bled on the workers, not at the upload.
-  g = std::make_unique<AssetGenerator>(threads, on_demand(), !on_demand());
+  if (on_demand()) {
+    g = std::make_unique<AssetGenerator>(threads, true);
+    return;
+  }
+  // Pictures kept whole are shown: their edges are bled on the workers, not at the upload. What
+  // the title does not show is taken at its sizes first and filled in as it is made.
+  g = std::make_unique<AssetGenerator>(threads, false, true, later_steps());
+  install_remakers();
+}
+
+void fill_later_assets() {
+  auto& g = process_generator();
+  if (g) g->fill(shared_assets().sprites, shared_assets().clips);
 }
 
 std::vector<core::SceneBuildStep> sprite_build_steps(const std::vector<std::string>& only,

@@ -94,4 +94,35 @@ TEST(SceneLoad, ALoadAskedForUnderABudgetBeginsInTheFrameThatAsks) {
   }
 }
 
+// A scene prepared ahead is built under a budget before anyone asks for it and switches only
+// once it is loaded; a load of another scene replaces it.
+TEST(SceneLoad, APreparedSceneIsBuiltAheadAndTakesOverWhenLoaded) {
+  testing_support::EngineFixture f;
+  f.engine->set_load_budget_ns(1'000'000'000);
+  Load l;
+  l.ready = true;
+  register_load(*f.engine, l);
+  f.engine->register_scene(2, "other", [] { return std::vector<SceneBuildStep>{}; });
+  f.engine->prepare_scene(1);
+  run_frame(f, l);
+  run_frame(f, l);
+  EXPECT_EQ(l.ran_in_frame, (std::vector<int>{1, 1, 1, 1, 1}));
+  EXPECT_EQ(f.scene().build_index(), 0);  // held back
+  f.engine->load_scene_async(1);
+  run_frame(f, l);
+  EXPECT_EQ(l.ran_in_frame, (std::vector<int>{1, 1, 1, 1, 1}));  // not built again
+  EXPECT_EQ(f.scene().build_index(), 1);
+  EXPECT_EQ(f.engine->pending_load(), nullptr);
+
+  testing_support::EngineFixture g;
+  g.engine->set_load_budget_ns(1'000'000'000);
+  g.engine->register_scene(2, "other", [] { return std::vector<SceneBuildStep>{}; });
+  Load m;
+  register_load(*g.engine, m);
+  g.engine->prepare_scene(1);
+  g.engine->load_scene_async(2);
+  run_frame(g, m);
+  EXPECT_EQ(g.scene().build_index(), 2);
+}
+
 }  // namespace

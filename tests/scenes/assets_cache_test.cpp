@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "assets/sprites.h"
 #include "assets/synth.h"
 #include "support/game_harness.h"
@@ -88,6 +91,27 @@ TEST(AssetGeneration, SameIdsSizesPicturesAndSoundsWhateverTheThreads) {
     ASSERT_TRUE(ahead.edges_bled) << i;
     ASSERT_FALSE(plain.edges_bled) << i;
     ASSERT_TRUE(ahead.pixels == core::bleed_edges(plain)) << alone.sprites.get(core::SpriteId(i)).name;
+  }
+  // Later steps are taken at their sizes and filled in whole as they are made: the same ids and
+  // sizes at once, the same pictures (bled) and sounds in the end.
+  {
+    const std::vector<std::string> later = {"sprites/snow", "sprites/bosses and mini-bosses", "clips/music: boss"};
+    AssetGenerator g(3, false, true, later);
+    Made taken;
+    take_all(g, taken);
+    expect_same(alone, taken, true);
+    auto all_there = [&] {
+      for (size_t i = 0; i < taken.sprites.size(); ++i)
+        if (taken.sprites.dropped(core::SpriteId(i))) return false;
+      for (size_t i = 0; i < taken.clips.size(); ++i)
+        if (taken.clips.get(core::ClipId(i)).samples.empty()) return false;
+      return true;
+    };
+    for (int i = 0; i < 1000 && !all_there(); ++i) {
+      if (!g.fill(taken.sprites, taken.clips)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    expect_same(bled, taken);
+    EXPECT_FALSE(g.fill(taken.sprites, taken.clips));  // nothing left to fill
   }
   // A step is handed out once.
   AssetGenerator g(2);
