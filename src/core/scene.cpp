@@ -16,7 +16,7 @@ Scene::Scene(Engine& engine, int build_index, std::string name)
     : engine_(engine), build_index_(build_index), name_(std::move(name)), physics_(std::make_unique<PhysicsWorld>(*this)) {}
 
 Scene::~Scene() {
-  for (auto& o : objects_) o->token_->destroyed = true;
+  for (auto& o : objects_) o->set_destroyed();
   updating_.clear();
   fixed_updating_.clear();
   pending_start_.clear();
@@ -276,17 +276,15 @@ void Scene::run_visibility() {
   compact();
   std::vector<GameObject*>& seen_objects = scratch_objects_;
   seen_objects.clear();
+  // Nothing on an object without an invisibility hook of its own would hear of it.
   for (Component* c : renderables_)
-    if (c->live_ == 1) seen_objects.push_back(c->object_);
+    if (c->live_ == 1 && (c->object_->kinds_ & kKindInvisibleHook)) seen_objects.push_back(c->object_);
   std::sort(seen_objects.begin(), seen_objects.end(), InOrder{});
   seen_objects.erase(std::unique(seen_objects.begin(), seen_objects.end()), seen_objects.end());
   visible_now_.clear();
   const Rect view = cam->view_rect();
   for (GameObject* o : seen_objects) {
     if (o->destroyed() || !o->active_in_hierarchy()) continue;
-    // Nothing on an object without an invisibility hook of its own would hear of it.
-    if (std::none_of(o->components_.begin(), o->components_.end(), [](auto& c) { return c->kinds_ & kKindInvisibleHook; }))
-      continue;
     bool seen = false, has = false;
     for (auto& c : o->components_) {
       if (!(c->kinds_ & kKindRenderable) || !c->enabled()) continue;
