@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,34 @@ TEST(Objects, DestroyTakesChildrenAndRefsGoEmpty) {
   EXPECT_NE(f.scene().find("d"), nullptr);
   f.frames(1);
   EXPECT_EQ(f.scene().find_any("d"), nullptr);
+}
+
+// Every kind of reference reads the same: whole while the object is in play, empty from its
+// destroy() on, and still empty once it is freed and new objects take its memory.
+TEST(Objects, RefsOfEveryKindGoEmptyAtDestroyAndStayEmptyAfterTheFree) {
+  EngineFixture f;
+  auto& o = f.scene().create("o");
+  auto& h = o.add_component<Hooks>("h");
+  Ref<Hooks> hooks(&h, o.token());
+  const struct {
+    const char* what;
+    std::function<bool()> whole;
+  } refs[] = {
+      {"object", [r = o.ref()] { return bool(r); }},
+      {"component", [r = h.ref()] { return r.get() != nullptr; }},
+      {"derived to base", [r = Ref<Component>(hooks)] { return bool(r); }},
+      {"copy", [r = hooks] { return r.get() == r.raw_unchecked(); }},
+  };
+  auto& bystander = f.scene().create("bystander");
+  Ref<GameObject> other = bystander.ref();
+  for (auto& r : refs) EXPECT_TRUE(r.whole()) << r.what;
+  o.destroy();
+  for (auto& r : refs) EXPECT_FALSE(r.whole()) << r.what << " after destroy()";
+  f.frames(1);
+  for (int i = 0; i < 8; ++i) f.scene().create("newcomer").add_component<Hooks>("n");
+  for (auto& r : refs) EXPECT_FALSE(r.whole()) << r.what << " after the free";
+  EXPECT_TRUE(other);
+  EXPECT_FALSE(Ref<GameObject>());
 }
 
 TEST(Objects, FindByNameFollowsActivityRenamesAndCreationOrder) {
