@@ -122,9 +122,13 @@ std::vector<GameObject*> Scene::active_canvases() const {
 }
 
 void Scene::active_canvases(std::vector<GameObject*>& out) const {
-  out.clear();
-  for (GameObject* o : canvases_)  // kept in object order as they are filed
-    if (!o->destroyed() && o->in_hierarchy_) out.push_back(o);
+  if (!active_canvases_fresh_) {
+    active_canvases_.clear();
+    for (GameObject* o : canvases_)  // kept in object order as they are filed
+      if (!o->destroyed() && o->in_hierarchy_) active_canvases_.push_back(o);
+    active_canvases_fresh_ = true;
+  }
+  out = active_canvases_;
 }
 
 void Scene::register_component(Component& c) {
@@ -132,6 +136,7 @@ void Scene::register_component(Component& c) {
   if (c.kinds_ & kKindCanvas) {
     auto at = std::lower_bound(canvases_.begin(), canvases_.end(), c.object_, InOrder{});
     if (at == canvases_.end() || *at != c.object_) canvases_.insert(at, c.object_);
+    active_canvases_fresh_ = false;
   }
 }
 
@@ -153,6 +158,7 @@ void Scene::refresh_activity(Component& c) {
 }
 
 void Scene::refresh_activity(GameObject& o) {
+  if (o.kinds_ & kKindCanvas) active_canvases_fresh_ = false;
   if (o.in_hierarchy_ && !o.destroyed())
     file_active(o);
   else
@@ -162,6 +168,7 @@ void Scene::refresh_activity(GameObject& o) {
 }
 
 void Scene::object_doomed(GameObject& o) {
+  if (o.kinds_ & kKindCanvas) active_canvases_fresh_ = false;
   doomed_.insert(&o);
   for (auto& c : o.components_) refresh_activity(*c);
 }
@@ -260,6 +267,7 @@ void Scene::run_destruction() {
     }
   }
   if (!canvases_.empty()) std::erase_if(canvases_, [](GameObject* o) { return o->destroyed(); });
+  active_canvases_fresh_ = false;
   // Objects are kept in order: the first doomed one is found by its place.
   auto first = std::lower_bound(objects_.begin(), objects_.end(), *doomed.begin(),
                                 [](const std::unique_ptr<GameObject>& a, const GameObject* b) { return before(a.get(), b); });
@@ -337,6 +345,7 @@ std::unique_ptr<GameObject> Scene::release(GameObject& object) {
   by_tag_fresh_ = false;
   doomed_.erase(&object);
   std::erase(canvases_, &object);
+  active_canvases_fresh_ = false;
   auto owned = std::move(*it);
   objects_.erase(it);
   return owned;

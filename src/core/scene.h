@@ -130,6 +130,10 @@ class Scene {
   mutable bool by_tag_fresh_ = false;
   std::set<GameObject*, InOrder> doomed_;  // destroyed, freed at the end of the frame
   std::vector<GameObject*> canvases_;      // objects holding a UI canvas, in object order
+  // Those of them in play, listed again on the first lookup after one of them was activated,
+  // deactivated, made or destroyed: hit tests run every frame and each would touch every canvas.
+  mutable std::vector<GameObject*> active_canvases_;
+  mutable bool active_canvases_fresh_ = false;
   uint64_t component_order_ = 0, object_order_ = 0;
   bool any_destroyed_ = false;
   std::unique_ptr<PhysicsWorld> physics_;

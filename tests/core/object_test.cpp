@@ -291,6 +291,49 @@ TEST(Ui, WalksAgreeWithEachRectsOwnLayout) {
     }
 }
 
+// The hit test follows each change of which canvases are in play, one step after another in the
+// same frame and across frames: a canvas over the first one made, hidden, shown, hidden through
+// its parent, given to an object later, and destroyed.
+TEST(Ui, HitTestsFollowCanvasesInAndOutOfPlay) {
+  UiFixture f;
+  f.rect("under", nullptr, {0.5f, 0.5f}, {0, 0}, {300, 300});
+  auto& holder = f.scene().create("holder");
+  auto& over = f.scene().create("over", &holder);
+  over.add_component<UiCanvas>(3);
+  over.add_component<UiRect>().stretch();
+  f.rect("lid", &over, {0.5f, 0.5f}, {0, 0}, {100, 100});
+  auto& late = f.scene().create("late");
+  const Vec2 at{640, 360};
+  const struct {
+    const char* step;
+    std::function<void()> change;
+    const char* hit;
+  } steps[] = {
+      {"both in play", [] {}, "lid"},
+      {"over hidden", [&] { over.set_active(false); }, "under"},
+      {"over shown", [&] { over.set_active(true); }, "lid"},
+      {"its parent hidden", [&] { holder.set_active(false); }, "under"},
+      {"its parent shown", [&] { holder.set_active(true); }, "lid"},
+      {"a canvas given later, on top",
+       [&] {
+         late.add_component<UiCanvas>(9);
+         late.add_component<UiRect>().stretch();
+         f.rect("cover", &late, {0.5f, 0.5f}, {0, 0}, {50, 50});
+       },
+       "cover"},
+      {"the later one destroyed", [&] { late.destroy(); }, "lid"},
+      {"over destroyed", [&] { over.destroy(); }, "under"},
+  };
+  for (auto& st : steps) {
+    st.change();
+    GameObject* hit = ui_hit(f.scene(), at);
+    EXPECT_EQ(hit ? hit->name() : "", st.hit) << st.step;
+    f.frames(1);
+    hit = ui_hit(f.scene(), at);
+    EXPECT_EQ(hit ? hit->name() : "", st.hit) << st.step << ", a frame later";
+  }
+}
+
 TEST(Ui, ButtonClicksOnReleaseOverIt) {
   UiFixture f;
   auto& b = f.rect("b", nullptr, {0.5f, 0.5f}, {0, 0}, {100, 100});
