@@ -34,11 +34,19 @@ void canvases(const Scene& scene, std::vector<GameObject*>& roots) {
   thread_local std::vector<int> orders;
   orders.clear();
   for (const GameObject* o : roots) orders.push_back(o->get_component<UiCanvas>()->order);
-  for (size_t i = 1; i < roots.size(); ++i)
-    for (size_t j = i; j > 0 && orders[j] < orders[j - 1]; --j) {
-      std::swap(roots[j], roots[j - 1]);
-      std::swap(orders[j], orders[j - 1]);
+  // The element in hand is held aside while the larger ones shift up: swapping pairs made the
+  // compiler write one order and read it straight back with its neighbour, a stall every step.
+  for (size_t i = 1; i < roots.size(); ++i) {
+    GameObject* o = roots[i];
+    const int order = orders[i];
+    size_t j = i;
+    for (; j > 0 && order < orders[j - 1]; --j) {
+      roots[j] = roots[j - 1];
+      orders[j] = orders[j - 1];
     }
+    roots[j] = o;
+    orders[j] = order;
+  }
 }
 
 std::vector<GameObject*> canvases(const Scene& scene) {
