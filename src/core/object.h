@@ -173,6 +173,11 @@ class GameObject {
     T& ref = *c;
     // Only objects with such a hook need the per-frame visibility test.
     if constexpr (!std::is_same_v<decltype(&T::on_became_invisible), void (Component::*)()>) c->kinds_ |= kKindInvisibleHook;
+    // A class that keeps the empty update or fixed update is known quiet from the start: the
+    // scene never files it for those passes only to take it out again after its first call.
+    if constexpr (std::is_same_v<decltype(&T::update), void (Component::*)()>) c->quiet_ |= Component::kQuietUpdate;
+    if constexpr (std::is_same_v<decltype(&T::fixed_update), void (Component::*)()>)
+      c->quiet_ |= Component::kQuietFixedUpdate;
     attach(std::move(c));
     return ref;
   }

@@ -94,6 +94,35 @@ TEST_F(Passes, UpdatesGoToWhatWasLiveWhenThePassBegan) {
   EXPECT_EQ(frame(), (Log{"a.update", "b.update", "c.update"}));
 }
 
+// A class is left out of a pass only when it keeps the engine's empty hook: one that inherits a
+// hook from its base, or overrides only the other one, is still called, in creation order.
+struct Inherited : Probe {
+  using Probe::Probe;
+};
+struct FixedOnly : Component {
+  FixedOnly(Log& l, std::string i) : log(l), id(std::move(i)) {}
+  Log& log;
+  std::string id;
+  void fixed_update() override { log.push_back(id + ".fixed"); }
+};
+struct UpdateOnly : Component {
+  UpdateOnly(Log& l, std::string i) : log(l), id(std::move(i)) {}
+  Log& log;
+  std::string id;
+  void update() override { log.push_back(id + ".update"); }
+};
+struct Silent : Component {};
+
+TEST_F(Passes, OnlyClassesKeepingTheEmptyHooksAreLeftOut) {
+  f.scene().create("s0").add_component<Silent>();
+  f.scene().create("i").add_component<Inherited>(log, "i");
+  f.scene().create("f").add_component<FixedOnly>(log, "f");
+  f.scene().create("s1").add_component<Silent>();
+  f.scene().create("u").add_component<UpdateOnly>(log, "u");
+  EXPECT_EQ(frame(), (Log{"i.start", "f.fixed", "i.update", "u.update"}));
+  EXPECT_EQ(frame(), (Log{"f.fixed", "i.update", "u.update"}));
+}
+
 TEST_F(Passes, ParkedUnderAnInactiveParentAndBack) {
   GameObject& screen = f.scene().create("screen");
   Probe& p = probe("p", &screen);
