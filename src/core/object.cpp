@@ -196,6 +196,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   if (dynamic_cast<UiText*>(raw)) raw->kinds_ |= kKindText;
   if (dynamic_cast<SpriteRenderer*>(raw)) raw->kinds_ |= kKindSprite;
   components_.push_back(std::move(c));
+  const bool newly_watched = (raw->kinds_ & kKindInvisibleHook) && !(kinds_ & kKindInvisibleHook);
   kinds_ |= raw->kinds_;
   for (uint8_t k = raw->kinds_; k; k &= uint8_t(k - 1)) {
     Component*& first = first_of_kind_[size_t(std::countr_zero(k))];
@@ -204,6 +205,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   if (destroyed()) return;
   scene_->register_component(*raw);
   scene_->refresh_activity(*raw);
+  if (newly_watched) scene_->watch_renderables(*this);
   raw->awoken_ = true;
   raw->awake();
   if (!destroyed() && raw->enabled_ && active_in_hierarchy()) raw->on_enable();

@@ -22,6 +22,7 @@ Scene::~Scene() {
   pending_start_.clear();
   renderables_.clear();
   buttons_.clear();
+  watched_.clear();
   leaving_.clear();
   active_objects_.clear();
   by_name_.clear();
@@ -148,6 +149,7 @@ void Scene::refresh_activity(Component& c) {
       if (!(c.quiet_ & Component::kQuietFixedUpdate)) fixed_updating_.insert(&c);
       if (c.kinds_ & kKindRenderable) renderables_.insert(&c);
       if (c.kinds_ & kKindButton) buttons_.insert(&c);
+      if ((c.kinds_ & kKindRenderable) && (c.object_->kinds_ & kKindInvisibleHook)) watched_.insert(&c);
     }
     c.live_ = 1;
     if (!c.started_) pending_start_.insert(&c);
@@ -167,6 +169,11 @@ void Scene::refresh_activity(GameObject& o) {
   for (auto& c : o.components_) refresh_activity(*c);
 }
 
+void Scene::watch_renderables(GameObject& o) {
+  for (auto& c : o.components_)
+    if ((c->kinds_ & kKindRenderable) && c->live_ != 0) watched_.insert(c.get());
+}
+
 void Scene::object_doomed(GameObject& o) {
   if (o.kinds_ & kKindCanvas) active_canvases_fresh_ = false;
   doomed_.insert(&o);
@@ -180,6 +187,7 @@ void Scene::compact() {
     fixed_updating_.erase(c);
     renderables_.erase(c);
     buttons_.erase(c);
+    watched_.erase(c);
     pending_start_.erase(c);
     c->live_ = 0;
   }
@@ -285,8 +293,8 @@ void Scene::run_visibility() {
   std::vector<GameObject*>& seen_objects = scratch_objects_;
   seen_objects.clear();
   // Nothing on an object without an invisibility hook of its own would hear of it.
-  for (Component* c : renderables_)
-    if (c->live_ == 1 && (c->object_->kinds_ & kKindInvisibleHook)) seen_objects.push_back(c->object_);
+  for (Component* c : watched_)
+    if (c->live_ == 1) seen_objects.push_back(c->object_);
   std::sort(seen_objects.begin(), seen_objects.end(), InOrder{});
   seen_objects.erase(std::unique(seen_objects.begin(), seen_objects.end()), seen_objects.end());
   visible_now_.clear();
@@ -337,6 +345,7 @@ std::unique_ptr<GameObject> Scene::release(GameObject& object) {
     fixed_updating_.erase(c.get());
     renderables_.erase(c.get());
     buttons_.erase(c.get());
+    watched_.erase(c.get());
     pending_start_.erase(c.get());
     std::erase(leaving_, c.get());
     c->live_ = 0;

@@ -82,6 +82,8 @@ class Scene {
   // the per-frame passes walk, so that they cost what is live, not what exists.
   void refresh_activity(Component& c);
   void refresh_activity(GameObject& o);
+  // The object has just been given its first component with an invisibility hook.
+  void watch_renderables(GameObject& o);
   void object_doomed(GameObject& o);
   void object_destroyed(GameObject& o);
   void rename(GameObject& o, std::string name);
@@ -114,6 +116,8 @@ class Scene {
   std::set<Component*, InOrder> pending_start_;  // live and not started yet
   std::set<Component*, InOrder> renderables_;    // the live renderables
   std::set<Component*, InOrder> buttons_;        // the live UI buttons
+  // The live renderables on objects with an invisibility hook: all the visibility test looks at.
+  std::set<Component*, InOrder> watched_;
   std::vector<Component*> leaving_;
   std::set<GameObject*, InOrder> active_objects_;
   // The same objects by name, each list in object order: find() looks a name up.

@@ -198,4 +198,33 @@ TEST_F(Passes, InvisibleOnlyAfterBeingSeen) {
   EXPECT_EQ(frame(), Log{"out.invisible"});
 }
 
+// The hook may sit on a component of its own, given before or after the picture, and a picture
+// given to a hidden object counts once the object is back: each object hears when it leaves the
+// view, as one with a picture that hears itself does.
+TEST_F(Passes, InvisibleReachesHooksGivenBesideThePictureInEitherOrder) {
+  struct Hears : Component {
+    Log* log = nullptr;
+    void on_became_invisible() override { log->push_back(game_object().name() + ".invisible"); }
+  };
+  GameObject& cam = f.scene().create("cam");
+  f.scene().set_main_camera(&cam.add_component<Camera>());
+  auto picture = [](GameObject& o) { o.add_component<SpriteRenderer>().size = {10, 10}; };
+  auto hears = [&](GameObject& o) { o.add_component<Hears>().log = &log; };
+  GameObject& picture_first = f.scene().create("picture_first");
+  picture(picture_first);
+  f.frames(1);  // filed as a picture nobody listens for
+  hears(picture_first);
+  GameObject& hook_first = f.scene().create("hook_first");
+  hears(hook_first);
+  picture(hook_first);
+  GameObject& parked = f.scene().create("parked");
+  parked.set_active(false);
+  picture(parked);
+  hears(parked);
+  parked.set_active(true);
+  EXPECT_EQ(frame(), Log{});
+  for (GameObject* o : {&picture_first, &hook_first, &parked}) o->set_position({5000, 0});
+  EXPECT_EQ(frame(), (Log{"picture_first.invisible", "hook_first.invisible", "parked.invisible"}));
+}
+
 }  // namespace
