@@ -34,11 +34,19 @@ void canvases(const Scene& scene, std::vector<GameObject*>& roots) {
   thread_local std::vector<int> orders;
   orders.clear();
   for (const GameObject* o : roots) orders.push_back(o->get_component<UiCanvas>()->order);
-  for (size_t i = 1; i < roots.size(); ++i)
-    for (size_t j = i; j > 0 && orders[j] < orders[j - 1]; --j) {
-      std::swap(roots[j], roots[j - 1]);
-      std::swap(orders[j], orders[j - 1]);
+  // The element in hand is held aside while the larger ones shift up: swapping pairs made the
+  // compiler write one order and read it straight back with its neighbour, a stall every step.
+  for (size_t i = 1; i < roots.size(); ++i) {
+    GameObject* o = roots[i];
+    const int order = orders[i];
+    size_t j = i;
+    for (; j > 0 && order < orders[j - 1]; --j) {
+      roots[j] = roots[j - 1];
+      orders[j] = orders[j - 1];
     }
+    roots[j] = o;
+    orders[j] = order;
+  }
 }
 
 std::vector<GameObject*> canvases(const Scene& scene) {
@@ -50,25 +58,21 @@ std::vector<GameObject*> canvases(const Scene& scene) {
 // The walk of collect_from backwards: children last drawn first, then the object itself.
 GameObject* hit_from(GameObject* o, const UiRect::Frame& parent, Vec2 canvas) {
   if (!o->active_self() || o->destroyed()) return nullptr;
-  // What get_component would find of each kind (the first), in one pass: this runs on every
-  // active UI object for every hit test.
-  const UiRect* rect = nullptr;
-  const UiImage* image = nullptr;
-  const UiText* text = nullptr;
-  bool is_canvas = false;
-  for (const auto& c : o->components()) {
-    const uint8_t k = c->kind_bits();
-    if ((k & kKindRect) && !rect) rect = static_cast<const UiRect*>(c.get());
-    if ((k & kKindImage) && !image) image = static_cast<const UiImage*>(c.get());
-    if ((k & kKindText) && !text) text = static_cast<const UiText*>(c.get());
-    is_canvas = is_canvas || (k & kKindCanvas);
-  }
-  const bool touch = rect && ((image && image->enabled() && image->raycast_target) ||
-                              (text && text->enabled() && text->raycast_target));
+  // This runs on every active UI object for every hit test: the object's own kind bits say what
+  // it holds, and only the components that can take the touch are looked at.
+  const uint8_t kinds = o->kind_bits();
   const auto& children = o->children();
   // Most of the tree is leaves that take no touch: no frame to lay out for those.
+  if (children.empty() && (!(kinds & kKindRect) || !(kinds & (kKindImage | kKindText)))) return nullptr;
+  const UiRect* rect = o->get_component<UiRect>();
+  bool touch = false;
+  if (rect) {
+    const UiImage* image = o->get_component<UiImage>();
+    const UiText* text = o->get_component<UiText>();
+    touch = (image && image->enabled() && image->raycast_target) || (text && text->enabled() && text->raycast_target);
+  }
   if (children.empty() && !touch) return nullptr;
-  const UiRect::Frame f = rect ? rect->frame_in(parent) : is_canvas ? UiRect::canvas_frame() : parent;
+  const UiRect::Frame f = rect ? rect->frame_in(parent) : (kinds & kKindCanvas) ? UiRect::canvas_frame() : parent;
   for (auto it = children.rbegin(); it != children.rend(); ++it)
     if (GameObject* hit = hit_from(*it, f, canvas)) return hit;
   if (touch && UiRect::canvas_rect(f).contains(canvas)) return o;
@@ -158,7 +162,7 @@ void collect_ui_buttons_named(const Scene& scene, std::string_view name, std::ve
   // that name, canvases inside canvases) takes the walk itself, for its order and repeats.
   int canvases_above = 0;
   for (const GameObject* p = found[0]; p; p = p->parent())
-    for (auto& c : p->components()) canvases_above += dynamic_cast<const UiCanvas*>(c.get()) != nullptr;
+    for (auto& c : p->components()) canvases_above += (c->kind_bits() & kKindCanvas) != 0;
   if (found.size() == 1 && canvases_above == 1) {
     if (auto* r = found[0]->get_component<UiRect>()) out.push_back({found[0], r->canvas_rect()});
     return;

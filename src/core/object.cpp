@@ -35,10 +35,6 @@ void Component::set_enabled(bool on) {
   }
 }
 
-bool Component::is_active_and_enabled() const {
-  return enabled_ && object_ && !object_->destroyed() && object_->active_in_hierarchy();
-}
-
 void Component::invoke(std::string name, double seconds, std::function<void()> fn) {
   engine().scheduler().invoke(*this, std::move(name), seconds, 0.0, std::move(fn));
 }
@@ -64,7 +60,7 @@ Ref<Component> Component::ref() { return Ref<Component>(this, object_->token());
 GameObject::GameObject(Scene& scene, std::string name, uint64_t id) : scene_(&scene), name_(std::move(name)), id_(id) {}
 
 void GameObject::set_name(std::string n) { scene_->rename(*this, std::move(n)); }
-GameObject::~GameObject() { token_->destroyed = true; }
+GameObject::~GameObject() { set_destroyed(); }
 
 Engine& GameObject::engine() const { return scene_->engine(); }
 
@@ -200,17 +196,24 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   if (dynamic_cast<UiText*>(raw)) raw->kinds_ |= kKindText;
   if (dynamic_cast<SpriteRenderer*>(raw)) raw->kinds_ |= kKindSprite;
   components_.push_back(std::move(c));
+  const bool newly_watched = (raw->kinds_ & kKindInvisibleHook) && !(kinds_ & kKindInvisibleHook);
+  kinds_ |= raw->kinds_;
+  for (uint8_t k = raw->kinds_; k; k &= uint8_t(k - 1)) {
+    Component*& first = first_of_kind_[size_t(std::countr_zero(k))];
+    if (!first) first = raw;
+  }
   if (destroyed()) return;
   scene_->register_component(*raw);
   scene_->refresh_activity(*raw);
+  if (newly_watched) scene_->watch_renderables(*this);
   raw->awoken_ = true;
   raw->awake();
   if (!destroyed() && raw->enabled_ && active_in_hierarchy()) raw->on_enable();
 }
 
 void GameObject::mark_destroyed() {
-  if (token_->destroyed) return;
-  token_->destroyed = true;
+  if (destroyed_) return;
+  set_destroyed();
   scene_->object_doomed(*this);
   for (auto* ch : children_) ch->mark_destroyed();
 }

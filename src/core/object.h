@@ -1,5 +1,7 @@
 #pragma once
 // Scene objects and their components.
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -171,14 +173,18 @@ class GameObject {
     T& ref = *c;
     // Only objects with such a hook need the per-frame visibility test.
     if constexpr (!std::is_same_v<decltype(&T::on_became_invisible), void (Component::*)()>) c->kinds_ |= kKindInvisibleHook;
+    // A class that keeps the empty update or fixed update is known quiet from the start: the
+    // scene never files it for those passes only to take it out again after its first call.
+    if constexpr (std::is_same_v<decltype(&T::update), void (Component::*)()>) c->quiet_ |= Component::kQuietUpdate;
+    if constexpr (std::is_same_v<decltype(&T::fixed_update), void (Component::*)()>)
+      c->quiet_ |= Component::kQuietFixedUpdate;
     attach(std::move(c));
     return ref;
   }
   template <class T>
   T* get_component() const {
-    if constexpr (ComponentKind<std::remove_const_t<T>>::bit != 0) {
-      for (auto& c : components_)
-        if (c->kinds_ & ComponentKind<std::remove_const_t<T>>::bit) return static_cast<T*>(c.get());
+    if constexpr (constexpr uint8_t bit = ComponentKind<std::remove_const_t<T>>::bit; bit != 0) {
+      return static_cast<T*>(first_of_kind(bit));
     } else {
       for (auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
@@ -207,12 +213,16 @@ class GameObject {
       if (include_inactive || ch->active_self()) ch->get_components_in_children<T>(out, include_inactive);
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The kKind bits of all its components together, and the first component (in order) of one
+  // kind: what get_component of a class with a kind bit finds, read without touching the others.
+  uint8_t kind_bits() const { return kinds_; }
+  Component* first_of_kind(uint8_t bit) const { return first_of_kind_[size_t(std::countr_zero(bit))]; }
 
   // Marks the object (and its children) for removal at the end of the frame. From now on it
   // gets no call of any kind.
   void destroy();
   void destroy(double after_seconds);
-  bool destroyed() const { return token_->destroyed; }
+  bool destroyed() const { return destroyed_; }
   Ref<GameObject> ref() { return Ref<GameObject>(this, token_); }
   const std::shared_ptr<LifeToken>& token() const { return token_; }
 
@@ -236,6 +246,13 @@ class GameObject {
   bool active_ = true;
   bool in_hierarchy_ = true;
   bool kept_ = false;
+  // The token's flag, kept here as well: tested on every object by every pass, it is then read
+  // from the object itself instead of the token's separate block.
+  bool destroyed_ = false;
+  void set_destroyed() { destroyed_ = token_->destroyed = true; }
+  uint8_t kinds_ = 0;
+  // Components are never removed, so the first of each kind stays the first.
+  std::array<Component*, 8> first_of_kind_{};
   Vec2 local_position_{};
   float local_rotation_ = 0;
   Vec2 local_scale_{1, 1};
@@ -245,5 +262,9 @@ class GameObject {
   std::vector<std::unique_ptr<Component>> components_;
   std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
 };
+
+inline bool Component::is_active_and_enabled() const {
+  return enabled_ && object_ && !object_->destroyed() && object_->active_in_hierarchy();
+}
 
 }  // namespace core

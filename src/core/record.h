@@ -18,6 +18,7 @@
 // `static constexpr const char* record_name = "hero";`.
 //
 // Only the forward declarations of nlohmann::json are seen here; record.cpp does the work.
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <string>
@@ -252,11 +253,16 @@ struct json_of {
 template <class T>
   requires Record<T>
 std::string write_record(T& record) {
+  // The game writes its records whole, often (progress at every kill): starting at the size of
+  // the longest of this kind so far spares the text its doublings, each a large allocation.
+  thread_local std::size_t longest = 0;
   std::string out;
+  out.reserve(longest);
   RecordWriter w(out);
   w.begin_object();
   record.fields(w);
   w.end_object();
+  longest = std::max(longest, out.size());
   return out;
 }
 

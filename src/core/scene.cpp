@@ -16,12 +16,13 @@ Scene::Scene(Engine& engine, int build_index, std::string name)
     : engine_(engine), build_index_(build_index), name_(std::move(name)), physics_(std::make_unique<PhysicsWorld>(*this)) {}
 
 Scene::~Scene() {
-  for (auto& o : objects_) o->token_->destroyed = true;
+  for (auto& o : objects_) o->set_destroyed();
   updating_.clear();
   fixed_updating_.clear();
   pending_start_.clear();
   renderables_.clear();
   buttons_.clear();
+  watched_.clear();
   leaving_.clear();
   active_objects_.clear();
   by_name_.clear();
@@ -122,9 +123,13 @@ std::vector<GameObject*> Scene::active_canvases() const {
 }
 
 void Scene::active_canvases(std::vector<GameObject*>& out) const {
-  out.clear();
-  for (GameObject* o : canvases_)  // kept in object order as they are filed
-    if (!o->destroyed() && o->in_hierarchy_) out.push_back(o);
+  if (!active_canvases_fresh_) {
+    active_canvases_.clear();
+    for (GameObject* o : canvases_)  // kept in object order as they are filed
+      if (!o->destroyed() && o->in_hierarchy_) active_canvases_.push_back(o);
+    active_canvases_fresh_ = true;
+  }
+  out = active_canvases_;
 }
 
 void Scene::register_component(Component& c) {
@@ -132,6 +137,7 @@ void Scene::register_component(Component& c) {
   if (c.kinds_ & kKindCanvas) {
     auto at = std::lower_bound(canvases_.begin(), canvases_.end(), c.object_, InOrder{});
     if (at == canvases_.end() || *at != c.object_) canvases_.insert(at, c.object_);
+    active_canvases_fresh_ = false;
   }
 }
 
@@ -143,6 +149,7 @@ void Scene::refresh_activity(Component& c) {
       if (!(c.quiet_ & Component::kQuietFixedUpdate)) fixed_updating_.insert(&c);
       if (c.kinds_ & kKindRenderable) renderables_.insert(&c);
       if (c.kinds_ & kKindButton) buttons_.insert(&c);
+      if ((c.kinds_ & kKindRenderable) && (c.object_->kinds_ & kKindInvisibleHook)) watched_.insert(&c);
     }
     c.live_ = 1;
     if (!c.started_) pending_start_.insert(&c);
@@ -153,6 +160,7 @@ void Scene::refresh_activity(Component& c) {
 }
 
 void Scene::refresh_activity(GameObject& o) {
+  if (o.kinds_ & kKindCanvas) active_canvases_fresh_ = false;
   if (o.in_hierarchy_ && !o.destroyed())
     file_active(o);
   else
@@ -161,7 +169,13 @@ void Scene::refresh_activity(GameObject& o) {
   for (auto& c : o.components_) refresh_activity(*c);
 }
 
+void Scene::watch_renderables(GameObject& o) {
+  for (auto& c : o.components_)
+    if ((c->kinds_ & kKindRenderable) && c->live_ != 0) watched_.insert(c.get());
+}
+
 void Scene::object_doomed(GameObject& o) {
+  if (o.kinds_ & kKindCanvas) active_canvases_fresh_ = false;
   doomed_.insert(&o);
   for (auto& c : o.components_) refresh_activity(*c);
 }
@@ -173,6 +187,7 @@ void Scene::compact() {
     fixed_updating_.erase(c);
     renderables_.erase(c);
     buttons_.erase(c);
+    watched_.erase(c);
     pending_start_.erase(c);
     c->live_ = 0;
   }
@@ -260,6 +275,7 @@ void Scene::run_destruction() {
     }
   }
   if (!canvases_.empty()) std::erase_if(canvases_, [](GameObject* o) { return o->destroyed(); });
+  active_canvases_fresh_ = false;
   // Objects are kept in order: the first doomed one is found by its place.
   auto first = std::lower_bound(objects_.begin(), objects_.end(), *doomed.begin(),
                                 [](const std::unique_ptr<GameObject>& a, const GameObject* b) { return before(a.get(), b); });
@@ -276,7 +292,8 @@ void Scene::run_visibility() {
   compact();
   std::vector<GameObject*>& seen_objects = scratch_objects_;
   seen_objects.clear();
-  for (Component* c : renderables_)
+  // Nothing on an object without an invisibility hook of its own would hear of it.
+  for (Component* c : watched_)
     if (c->live_ == 1) seen_objects.push_back(c->object_);
   std::sort(seen_objects.begin(), seen_objects.end(), InOrder{});
   seen_objects.erase(std::unique(seen_objects.begin(), seen_objects.end()), seen_objects.end());
@@ -284,9 +301,6 @@ void Scene::run_visibility() {
   const Rect view = cam->view_rect();
   for (GameObject* o : seen_objects) {
     if (o->destroyed() || !o->active_in_hierarchy()) continue;
-    // Nothing on an object without an invisibility hook of its own would hear of it.
-    if (std::none_of(o->components_.begin(), o->components_.end(), [](auto& c) { return c->kinds_ & kKindInvisibleHook; }))
-      continue;
     bool seen = false, has = false;
     for (auto& c : o->components_) {
       if (!(c->kinds_ & kKindRenderable) || !c->enabled()) continue;
@@ -331,6 +345,7 @@ std::unique_ptr<GameObject> Scene::release(GameObject& object) {
     fixed_updating_.erase(c.get());
     renderables_.erase(c.get());
     buttons_.erase(c.get());
+    watched_.erase(c.get());
     pending_start_.erase(c.get());
     std::erase(leaving_, c.get());
     c->live_ = 0;
@@ -339,6 +354,7 @@ std::unique_ptr<GameObject> Scene::release(GameObject& object) {
   by_tag_fresh_ = false;
   doomed_.erase(&object);
   std::erase(canvases_, &object);
+  active_canvases_fresh_ = false;
   auto owned = std::move(*it);
   objects_.erase(it);
   return owned;

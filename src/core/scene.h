@@ -82,6 +82,8 @@ class Scene {
   // the per-frame passes walk, so that they cost what is live, not what exists.
   void refresh_activity(Component& c);
   void refresh_activity(GameObject& o);
+  // The object has just been given its first component with an invisibility hook.
+  void watch_renderables(GameObject& o);
   void object_doomed(GameObject& o);
   void object_destroyed(GameObject& o);
   void rename(GameObject& o, std::string name);
@@ -114,6 +116,8 @@ class Scene {
   std::set<Component*, InOrder> pending_start_;  // live and not started yet
   std::set<Component*, InOrder> renderables_;    // the live renderables
   std::set<Component*, InOrder> buttons_;        // the live UI buttons
+  // The live renderables on objects with an invisibility hook: all the visibility test looks at.
+  std::set<Component*, InOrder> watched_;
   std::vector<Component*> leaving_;
   std::set<GameObject*, InOrder> active_objects_;
   // The same objects by name, each list in object order: find() looks a name up.
@@ -130,6 +134,10 @@ class Scene {
   mutable bool by_tag_fresh_ = false;
   std::set<GameObject*, InOrder> doomed_;  // destroyed, freed at the end of the frame
   std::vector<GameObject*> canvases_;      // objects holding a UI canvas, in object order
+  // Those of them in play, listed again on the first lookup after one of them was activated,
+  // deactivated, made or destroyed: hit tests run every frame and each would touch every canvas.
+  mutable std::vector<GameObject*> active_canvases_;
+  mutable bool active_canvases_fresh_ = false;
   uint64_t component_order_ = 0, object_order_ = 0;
   bool any_destroyed_ = false;
   std::unique_ptr<PhysicsWorld> physics_;

@@ -45,20 +45,11 @@ Scheduler::~Scheduler() {
     if (e.root_handle) e.root_handle.destroy();
 }
 
-bool Scheduler::owner_alive(const std::weak_ptr<LifeToken>& t) {
-  auto p = t.lock();
-  return p && !p->destroyed;
-}
-
-// Entries of a scene still loading in the background wait for it to run.
-bool Scheduler::owner_may_run(const Component* owner, const std::weak_ptr<LifeToken>& t) const {
-  return owner_alive(t) && owner->game_object().scene().running();
-}
-
 void Scheduler::invoke(Component& owner, std::string name, double seconds, double period, std::function<void()> fn) {
   DelayedCall c;
   c.owner = &owner;
   c.owner_token = owner.game_object().token();
+  c.owner_live = owner.game_object().token().get();
   c.name = std::move(name);
   c.due_ns = clock_.due_in(seconds);
   c.period_ns = period > 0 ? std::max<int64_t>(seconds_to_ns(period), 1000) : 0;
@@ -73,7 +64,7 @@ void Scheduler::cancel_invokes(const Component& owner, std::string_view name) {
 
 bool Scheduler::is_invoking(const Component& owner, std::string_view name) const {
   for (auto& c : calls_)
-    if (!c.cancelled && c.owner == &owner && (name.empty() || c.name == name) && owner_alive(c.owner_token)) return true;
+    if (!c.cancelled && c.owner == &owner && (name.empty() || c.name == name) && owner_alive(c)) return true;
   return false;
 }
 
@@ -82,7 +73,7 @@ void Scheduler::run_delayed_calls() {
   for (size_t i = 0; i < n; ++i) {
     DelayedCall& c = calls_[i];
     if (c.cancelled || !clock_.due(c.due_ns)) continue;
-    if (!owner_alive(c.owner_token)) {
+    if (!owner_alive(c)) {
       c.cancelled = true;
       continue;
     }
@@ -105,6 +96,7 @@ void Scheduler::start(Component& owner, Sequence sequence) {
   SeqEntry e;
   e.owner = &owner;
   e.owner_token = owner.game_object().token();
+  e.owner_live = owner.game_object().token().get();
   e.root = std::make_unique<SequenceRoot>();
   e.root->scheduler = this;
   e.root_handle = sequence.release();
@@ -156,7 +148,7 @@ void Scheduler::run_sequences() {
   for (size_t i = 0; i < n; ++i) {
     SequenceRoot* r = seqs_[i].root.get();
     if (!seqs_[i].root_handle || r->stopped || r->finished) continue;
-    if (!owner_alive(seqs_[i].owner_token)) {
+    if (!owner_alive(seqs_[i])) {
       r->stopped = true;
       continue;
     }
@@ -321,11 +313,11 @@ void Scheduler::collect() {
   if (in_seq_phase_) return;
   for (auto& e : seqs_) {
     if (!e.root_handle) continue;
-    bool dead = e.root->finished || e.root->stopped || !owner_alive(e.owner_token);
+    bool dead = e.root->finished || e.root->stopped || !owner_alive(e);
     if (dead && !e.root->running) finish(e);
   }
   std::erase_if(seqs_, [](const SeqEntry& e) { return !e.root_handle; });
-  std::erase_if(calls_, [](const DelayedCall& c) { return c.cancelled || !owner_alive(c.owner_token); });
+  std::erase_if(calls_, [](const DelayedCall& c) { return c.cancelled || !owner_alive(c); });
   std::erase_if(tweens_, [](const Tween& t) { return t.killed || !t.target; });
 }
 

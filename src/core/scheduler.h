@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "core/ref.h"
 #include "core/sequence.h"
 #include "core/tween.h"
 
@@ -17,6 +18,7 @@ class Component;
 struct DelayedCall {
   Component* owner = nullptr;
   std::weak_ptr<LifeToken> owner_token;
+  const LifeToken* owner_live = nullptr;  // owner_token's token, read while it has not expired
   std::string name;
   int64_t due_ns = 0;
   int64_t period_ns = 0;  // > 0 repeats
@@ -60,11 +62,14 @@ class Scheduler {
   struct SeqEntry {
     Component* owner;
     std::weak_ptr<LifeToken> owner_token;
+    const LifeToken* owner_live = nullptr;
     Sequence::Handle root_handle;
     std::unique_ptr<SequenceRoot> root;
   };
-  static bool owner_alive(const std::weak_ptr<LifeToken>& t);
-  bool owner_may_run(const Component* owner, const std::weak_ptr<LifeToken>& t) const;
+  template <class Entry>
+  static bool owner_alive(const Entry& e) {
+    return token_alive(e.owner_token, e.owner_live);
+  }
   void resume(SeqEntry& e);
   void finish(SeqEntry& e);
   void apply_tween(Tween& t, float progress);

@@ -7,7 +7,8 @@
 #include "core/ui.h"
 
 void HeadBurst::update() {
-  auto* a = game_object().get_component<core::Animator>();
+  if (!animator_) animator_ = game_object().get_component<core::Animator>();
+  core::Animator* a = animator_;
   if (a && a->consume_trigger("play")) t_ = 0;
   if (t_ > seconds) return;
   t_ += delta_time();

@@ -4,6 +4,10 @@
 
 #include "core/object.h"
 
+namespace core {
+class Animator;
+}
+
 class HeadBurst : public core::Component {
  public:
   std::string_view type_name() const override { return "HeadBurst"; }
@@ -13,4 +17,6 @@ class HeadBurst : public core::Component {
 
  private:
   float t_ = 1e9f;
+  // Found once (components are never taken off): looked up every frame it cost a cast per component.
+  core::Animator* animator_ = nullptr;
 };

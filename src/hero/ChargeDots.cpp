@@ -5,7 +5,8 @@
 #include "core/animator.h"
 
 void ChargeDots::update() {
-  auto* a = game_object().get_component<core::Animator>();
+  if (!animator_) animator_ = game_object().get_component<core::Animator>();
+  core::Animator* a = animator_;
   bool pressed = a && a->get_bool("press");
   t_ = pressed ? t_ + delta_time() : 0.0f;
   for (size_t i = 0; i < dots.size(); ++i) {

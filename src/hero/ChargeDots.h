@@ -5,6 +5,10 @@
 #include "core/object.h"
 #include "core/renderable.h"
 
+namespace core {
+class Animator;
+}
+
 class ChargeDots : public core::Component {
  public:
   std::string_view type_name() const override { return "ChargeDots"; }
@@ -14,4 +18,6 @@ class ChargeDots : public core::Component {
 
  private:
   float t_ = 0;
+  // Found once (components are never taken off): looked up every frame it cost a cast per component.
+  core::Animator* animator_ = nullptr;
 };

@@ -10,7 +10,8 @@ void WeaponKick::start() {
 }
 
 void WeaponKick::update() {
-  auto* a = game_object().get_component<core::Animator>();
+  if (!animator_) animator_ = game_object().get_component<core::Animator>();
+  core::Animator* a = animator_;
   if (!weapon || !a) return;
   if (a->get_bool("atacando")) {
     if (t_ >= 1) t_ = 0;

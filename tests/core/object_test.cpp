@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,34 @@ TEST(Objects, DestroyTakesChildrenAndRefsGoEmpty) {
   EXPECT_EQ(f.scene().find_any("d"), nullptr);
 }
 
+// Every kind of reference reads the same: whole while the object is in play, empty from its
+// destroy() on, and still empty once it is freed and new objects take its memory.
+TEST(Objects, RefsOfEveryKindGoEmptyAtDestroyAndStayEmptyAfterTheFree) {
+  EngineFixture f;
+  auto& o = f.scene().create("o");
+  auto& h = o.add_component<Hooks>("h");
+  Ref<Hooks> hooks(&h, o.token());
+  const struct {
+    const char* what;
+    std::function<bool()> whole;
+  } refs[] = {
+      {"object", [r = o.ref()] { return bool(r); }},
+      {"component", [r = h.ref()] { return r.get() != nullptr; }},
+      {"derived to base", [r = Ref<Component>(hooks)] { return bool(r); }},
+      {"copy", [r = hooks] { return r.get() == r.raw_unchecked(); }},
+  };
+  auto& bystander = f.scene().create("bystander");
+  Ref<GameObject> other = bystander.ref();
+  for (auto& r : refs) EXPECT_TRUE(r.whole()) << r.what;
+  o.destroy();
+  for (auto& r : refs) EXPECT_FALSE(r.whole()) << r.what << " after destroy()";
+  f.frames(1);
+  for (int i = 0; i < 8; ++i) f.scene().create("newcomer").add_component<Hooks>("n");
+  for (auto& r : refs) EXPECT_FALSE(r.whole()) << r.what << " after the free";
+  EXPECT_TRUE(other);
+  EXPECT_FALSE(Ref<GameObject>());
+}
+
 TEST(Objects, FindByNameFollowsActivityRenamesAndCreationOrder) {
   EngineFixture f;
   auto& a = f.scene().create("x");
@@ -260,6 +289,49 @@ TEST(Ui, WalksAgreeWithEachRectsOwnLayout) {
       }
       ASSERT_EQ(ui_hit(f.scene(), {x, y}), want) << x << "," << y;
     }
+}
+
+// The hit test follows each change of which canvases are in play, one step after another in the
+// same frame and across frames: a canvas over the first one made, hidden, shown, hidden through
+// its parent, given to an object later, and destroyed.
+TEST(Ui, HitTestsFollowCanvasesInAndOutOfPlay) {
+  UiFixture f;
+  f.rect("under", nullptr, {0.5f, 0.5f}, {0, 0}, {300, 300});
+  auto& holder = f.scene().create("holder");
+  auto& over = f.scene().create("over", &holder);
+  over.add_component<UiCanvas>(3);
+  over.add_component<UiRect>().stretch();
+  f.rect("lid", &over, {0.5f, 0.5f}, {0, 0}, {100, 100});
+  auto& late = f.scene().create("late");
+  const Vec2 at{640, 360};
+  const struct {
+    const char* step;
+    std::function<void()> change;
+    const char* hit;
+  } steps[] = {
+      {"both in play", [] {}, "lid"},
+      {"over hidden", [&] { over.set_active(false); }, "under"},
+      {"over shown", [&] { over.set_active(true); }, "lid"},
+      {"its parent hidden", [&] { holder.set_active(false); }, "under"},
+      {"its parent shown", [&] { holder.set_active(true); }, "lid"},
+      {"a canvas given later, on top",
+       [&] {
+         late.add_component<UiCanvas>(9);
+         late.add_component<UiRect>().stretch();
+         f.rect("cover", &late, {0.5f, 0.5f}, {0, 0}, {50, 50});
+       },
+       "cover"},
+      {"the later one destroyed", [&] { late.destroy(); }, "lid"},
+      {"over destroyed", [&] { over.destroy(); }, "under"},
+  };
+  for (auto& st : steps) {
+    st.change();
+    GameObject* hit = ui_hit(f.scene(), at);
+    EXPECT_EQ(hit ? hit->name() : "", st.hit) << st.step;
+    f.frames(1);
+    hit = ui_hit(f.scene(), at);
+    EXPECT_EQ(hit ? hit->name() : "", st.hit) << st.step << ", a frame later";
+  }
 }
 
 TEST(Ui, ButtonClicksOnReleaseOverIt) {

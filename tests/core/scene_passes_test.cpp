@@ -94,6 +94,35 @@ TEST_F(Passes, UpdatesGoToWhatWasLiveWhenThePassBegan) {
   EXPECT_EQ(frame(), (Log{"a.update", "b.update", "c.update"}));
 }
 
+// A class is left out of a pass only when it keeps the engine's empty hook: one that inherits a
+// hook from its base, or overrides only the other one, is still called, in creation order.
+struct Inherited : Probe {
+  using Probe::Probe;
+};
+struct FixedOnly : Component {
+  FixedOnly(Log& l, std::string i) : log(l), id(std::move(i)) {}
+  Log& log;
+  std::string id;
+  void fixed_update() override { log.push_back(id + ".fixed"); }
+};
+struct UpdateOnly : Component {
+  UpdateOnly(Log& l, std::string i) : log(l), id(std::move(i)) {}
+  Log& log;
+  std::string id;
+  void update() override { log.push_back(id + ".update"); }
+};
+struct Silent : Component {};
+
+TEST_F(Passes, OnlyClassesKeepingTheEmptyHooksAreLeftOut) {
+  f.scene().create("s0").add_component<Silent>();
+  f.scene().create("i").add_component<Inherited>(log, "i");
+  f.scene().create("f").add_component<FixedOnly>(log, "f");
+  f.scene().create("s1").add_component<Silent>();
+  f.scene().create("u").add_component<UpdateOnly>(log, "u");
+  EXPECT_EQ(frame(), (Log{"i.start", "f.fixed", "i.update", "u.update"}));
+  EXPECT_EQ(frame(), (Log{"f.fixed", "i.update", "u.update"}));
+}
+
 TEST_F(Passes, ParkedUnderAnInactiveParentAndBack) {
   GameObject& screen = f.scene().create("screen");
   Probe& p = probe("p", &screen);
@@ -167,6 +196,35 @@ TEST_F(Passes, InvisibleOnlyAfterBeingSeen) {
   out.set_position({-5000, 0});
   in.get_component<Seen>()->set_enabled(false);
   EXPECT_EQ(frame(), Log{"out.invisible"});
+}
+
+// The hook may sit on a component of its own, given before or after the picture, and a picture
+// given to a hidden object counts once the object is back: each object hears when it leaves the
+// view, as one with a picture that hears itself does.
+TEST_F(Passes, InvisibleReachesHooksGivenBesideThePictureInEitherOrder) {
+  struct Hears : Component {
+    Log* log = nullptr;
+    void on_became_invisible() override { log->push_back(game_object().name() + ".invisible"); }
+  };
+  GameObject& cam = f.scene().create("cam");
+  f.scene().set_main_camera(&cam.add_component<Camera>());
+  auto picture = [](GameObject& o) { o.add_component<SpriteRenderer>().size = {10, 10}; };
+  auto hears = [&](GameObject& o) { o.add_component<Hears>().log = &log; };
+  GameObject& picture_first = f.scene().create("picture_first");
+  picture(picture_first);
+  f.frames(1);  // filed as a picture nobody listens for
+  hears(picture_first);
+  GameObject& hook_first = f.scene().create("hook_first");
+  hears(hook_first);
+  picture(hook_first);
+  GameObject& parked = f.scene().create("parked");
+  parked.set_active(false);
+  picture(parked);
+  hears(parked);
+  parked.set_active(true);
+  EXPECT_EQ(frame(), Log{});
+  for (GameObject* o : {&picture_first, &hook_first, &parked}) o->set_position({5000, 0});
+  EXPECT_EQ(frame(), (Log{"picture_first.invisible", "hook_first.invisible", "parked.invisible"}));
 }
 
 }  // namespace
