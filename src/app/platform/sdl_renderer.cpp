@@ -345,6 +345,7 @@ bool start_window_video() {
     core::log_error(std::string("cannot start SDL video: ") + SDL_GetError());
     return false;
   }
+  pin_gl_library();
   return true;
 }
 
