@@ -345,7 +345,6 @@ bool start_window_video() {
     core::log_error(std::string("cannot start SDL video: ") + SDL_GetError());
     return false;
   }
-  pin_gl_library();
   return true;
 }
 
@@ -374,6 +373,9 @@ SDL_Window* create_game_window(bool fullscreen, int x, int y, int width, int hei
     SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_OVERRIDE);
     w = SDL_CreateWindow("Torvanelquix", px, py, pw, ph, flags | SDL_WINDOW_OPENGL);
   }
+  // Making the window loaded GL: it is held from now on, as a headless run holds it, so that
+  // closing the window does not unload Mesa with its allocations.
+  if (w) pin_gl_library();
   // Without GL the software renderer still works on a plain window.
   if (!w) w = SDL_CreateWindow("Torvanelquix", px, py, pw, ph, flags);
   if (!w) core::log_error(sdl_error("cannot create the game window"));
