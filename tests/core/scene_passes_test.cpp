@@ -49,6 +49,17 @@ struct Passes : ::testing::Test {
     f.frames(1);
     return log;
   }
+  void add_main_camera() {
+    GameObject& cam = f.scene().create("cam");
+    f.scene().set_main_camera(&cam.add_component<Camera>());
+  }
+};
+
+// A component that notes when its object leaves the view.
+template <class Base>
+struct HearsInvisible : Base {
+  Log* log = nullptr;
+  void on_became_invisible() override { log->push_back(this->game_object().name() + ".invisible"); }
 };
 
 TEST_F(Passes, WokenFurtherOnStartsInTheSamePassEarlierOnTheNext) {
@@ -169,12 +180,8 @@ TEST_F(Passes, CleanupHooksInObjectOrderThoseDoomedFurtherOnIncluded) {
 
 // Only renderables seen at the last test and not now hear that they left the view.
 TEST_F(Passes, InvisibleOnlyAfterBeingSeen) {
-  struct Seen : SpriteRenderer {
-    Log* log = nullptr;
-    void on_became_invisible() override { log->push_back(game_object().name() + ".invisible"); }
-  };
-  GameObject& cam = f.scene().create("cam");
-  f.scene().set_main_camera(&cam.add_component<Camera>());
+  using Seen = HearsInvisible<SpriteRenderer>;
+  add_main_camera();
   auto seen = [&](const char* name, Vec2 at) -> GameObject& {
     GameObject& o = f.scene().create(name);
     o.set_position(at);
@@ -202,12 +209,8 @@ TEST_F(Passes, InvisibleOnlyAfterBeingSeen) {
 // given to a hidden object counts once the object is back: each object hears when it leaves the
 // view, as one with a picture that hears itself does.
 TEST_F(Passes, InvisibleReachesHooksGivenBesideThePictureInEitherOrder) {
-  struct Hears : Component {
-    Log* log = nullptr;
-    void on_became_invisible() override { log->push_back(game_object().name() + ".invisible"); }
-  };
-  GameObject& cam = f.scene().create("cam");
-  f.scene().set_main_camera(&cam.add_component<Camera>());
+  using Hears = HearsInvisible<Component>;
+  add_main_camera();
   auto picture = [](GameObject& o) { o.add_component<SpriteRenderer>().size = {10, 10}; };
   auto hears = [&](GameObject& o) { o.add_component<Hears>().log = &log; };
   GameObject& picture_first = f.scene().create("picture_first");
