@@ -200,7 +200,9 @@ int GameApp::open_window_behind_frames() {
   // the title next. Without threads the loading scene's first frame runs first and the next
   // counts the opening as its duration.
   using Clock = std::chrono::steady_clock;
-  auto ns_since = [](Clock::time_point t) { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - t).count(); };
+  auto ns_since = [](Clock::time_point t, Clock::time_point now = Clock::now()) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(now - t).count();
+  };
   frame(0);
   // The game scene is built as soon as its pictures are ready, not only once the loading screen
   // asks for it a tenth of a second in; it takes over when asked, as before.
@@ -217,7 +219,7 @@ int GameApp::open_window_behind_frames() {
           std::this_thread::sleep_for(std::chrono::milliseconds(2));
           const bool title = !engine_->pending_load() && engine_->scene().build_index() == 1;
           const auto now = Clock::now();
-          frame(std::chrono::duration_cast<std::chrono::nanoseconds>(now - last).count());
+          frame(ns_since(last, now));
           last = now;
           if (title) {
             title_waits = true;
