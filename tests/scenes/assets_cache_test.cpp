@@ -92,11 +92,10 @@ TEST(AssetGeneration, SameIdsSizesPicturesAndSoundsWhateverTheThreads) {
     ASSERT_FALSE(plain.edges_bled) << i;
     ASSERT_TRUE(ahead.pixels == core::bleed_edges(plain)) << alone.sprites.get(core::SpriteId(i)).name;
   }
-  // Later steps are taken at their sizes and filled in whole as they are made: the same ids and
-  // sizes at once, the same pictures (bled) and sounds in the end.
+  // Later steps (a window's own list) are taken at their sizes and filled in whole as they are
+  // made: the same ids and sizes at once, the same pictures (bled) and sounds in the end.
   {
-    const std::vector<std::string> later = {"sprites/snow", "sprites/bosses and mini-bosses", "clips/music: boss"};
-    AssetGenerator g(3, false, true, later);
+    AssetGenerator g(3, false, true, scenes::later_steps());
     Made taken;
     take_all(g, taken);
     expect_same(alone, taken, true);
